@@ -139,6 +139,15 @@ FXString pointed(const FXString& text) {
   return FXString(out.data(), (FXint)out.size());
 }
 
+bool numberIn(const FXString& text, double* value) {
+  const std::string s = trimmed(text.text(), (size_t)text.length());
+  const FXString read = pointed(FXString(s.data(), (FXint)s.size()));
+  const std::string number(read.text(), (size_t)read.length());
+  if (!isNumber(number)) return false;
+  if (value) *value = std::strtod(number.c_str(), nullptr);
+  return true;
+}
+
 FXString pointedBlock(const FXString& text) {
   const char* s = text.text();
   const size_t n = (size_t)text.length();

@@ -37,6 +37,11 @@ Use useOf(const FX::FXString& text);
 // ',' becomes '.' (a decimal comma). A text without commas is kept.
 FX::FXString pointed(const FX::FXString& text);
 
+// The number a cell's text holds as the fitting reads it: the text
+// (blanks around it ignored) with its commas read must be one whole,
+// finite decimal number. False, and value untouched, for any other text.
+bool numberIn(const FX::FXString& text, double* value);
+
 // A pasted block of cells (split at tabs and line ends) with its commas
 // and points read, one reading for the whole block:
 // - It groups digits with commas when one cell's commas can only group
