@@ -1,5 +1,6 @@
 #include "Table_lom2.h"
 
+#include "ClipboardTable.h"
 #include "NumberCommas.h"
 #include "TextInput_lom2.h"
 #include "Utilities_lom2.h"
@@ -53,6 +54,9 @@ void TableItem_lom2::drawContent(const FXTable* table, FXDC& dc, FXint x, FXint 
 
 FXDEFMAP(Table_lom2) Table_lom2Map[] = {
     FXMAPFUNC(SEL_COMMAND, FXTable::ID_PASTE_SEL, Table_lom2::onCmdPasteSel),
+    FXMAPFUNC(SEL_COMMAND, FXTable::ID_COPY_SEL, Table_lom2::onCmdCopySel),
+    FXMAPFUNC(SEL_COMMAND, FXTable::ID_CUT_SEL, Table_lom2::onCmdCopySel),
+    FXMAPFUNC(SEL_CLIPBOARD_REQUEST, 0, Table_lom2::onClipboardRequest),
     FXMAPFUNC(SEL_QUERY_TIP, 0, Table_lom2::onQueryTip),
     FXMAPFUNC(SEL_KEYPRESS, 0, Table_lom2::onKeyPress),
 };
@@ -409,6 +413,30 @@ long Table_lom2::onCmdPasteSel(FXObject*, FXSelector, void*) {
   FXString text;
   if (readClipboardText(text)) pasteText(text);
   return 1;
+}
+
+// The toolkit's copy (or cut) puts the block on the clipboard as text; the
+// clipboard is then taken once more with the spreadsheet's HTML added to
+// the types. Taking it again tells the table it lost it, which drops the
+// copied text, so the text is kept across.
+long Table_lom2::onCmdCopySel(FXObject* sender, FXSelector sel, void* ptr) {
+  const long handled = FXSELID(sel) == ID_CUT_SEL ? FXTable::onCmdCutSel(sender, sel, ptr)
+                                                  : FXTable::onCmdCopySel(sender, sel, ptr);
+  if (!hasClipboard()) return handled;
+  const FXString copied = clipped;
+  const FXDragType types[] = {stringType, textType, csvType, utf8Type, utf16Type,
+                              ClipboardTable::htmlType(getApp())};
+  if (acquireClipboard(types, ARRAYNUMBER(types))) clipped = copied;
+  return handled;
+}
+
+long Table_lom2::onClipboardRequest(FXObject* sender, FXSelector sel, void* ptr) {
+  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
+  if (ev && ev->target == ClipboardTable::htmlType(getApp()) && !clipped.empty()) {
+    setDNDData(FROM_CLIPBOARD, ev->target, ClipboardTable::htmlOfBlock(clipped));
+    return 1;
+  }
+  return FXTable::onClipboardRequest(sender, sel, ptr);
 }
 
 bool Table_lom2::setItemTipText(FXint row, FXint col, const FXString& tip) {

@@ -1,7 +1,7 @@
 // The program's value table: FXTable with cell text written through a
 // decimal-symbol normalising setItemText, typed cell reads, number checks,
-// per-cell tool tips and a paste that reads the clipboard in several
-// encodings.
+// per-cell tool tips, a paste that reads the clipboard in several
+// encodings and a copy that also offers a spreadsheet's HTML.
 #ifndef QUILLGRID_TABLE_LOM2_H
 #define QUILLGRID_TABLE_LOM2_H
 
@@ -58,6 +58,11 @@ private:
 
 public:
   long onCmdPasteSel(FX::FXObject*, FX::FXSelector, void*);
+  // Copy and cut offer the block as the toolkit does (8-bit, plain,
+  // CSV, UTF-8 and UTF-16 text) and as a spreadsheet's HTML whose numbers
+  // carry their values (ClipboardTable), which spreadsheets prefer.
+  long onCmdCopySel(FX::FXObject*, FX::FXSelector, void*);
+  long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
   long onQueryTip(FX::FXObject*, FX::FXSelector, void*);
   long onKeyPress(FX::FXObject*, FX::FXSelector, void*);
 

@@ -201,7 +201,7 @@ FXString axisNumberText(double x, int curveFitType, int numberFormat, bool autho
 const char* const UNDEFINED_R2_TEXT = "undefined";
 
 double writtenCoefficient(double c, int decimals) {
-  return std::strtod(FXStringFormat("%.*le", decimals, c).text(), nullptr);
+  return std::strtod(ExcelEquation::formulaNumber(c, decimals).text(), nullptr);
 }
 
 namespace {

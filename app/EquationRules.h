@@ -78,8 +78,9 @@ FX::FXString axisNumberText(double x, int curveFitType, int numberFormat, bool a
 // defined (the fit leaves its sentinel -1 there).
 extern const char* const UNDEFINED_R2_TEXT;
 
-// A coefficient as the tables, formulas and copied equations write it:
-// its "%.*le" text with `decimals` decimals, read back.
+// A coefficient as the spreadsheet formulas write it with `decimals`
+// decimals (ExcelEquation::formulaNumber), read back: the same number as
+// the "%.*le" text of the coefficient tables and copied equations.
 double writtenCoefficient(double c, int decimals);
 
 // How the equation of one zone, written with its coefficients' texts,

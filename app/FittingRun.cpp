@@ -567,7 +567,10 @@ void Quillgrid::writeZoneResults(FitRun& run) {
     setFieldText(eqnFit_TF[1][z], run.r2Defined[z] ? getFormattedNumber(6, run.r2[z]) : eqn::UNDEFINED_R2_TEXT);
     setFieldText(eqnFit_TF[2][z], getFormattedNumber(1, run.largestDiff[z]));
     fillCoefficientsTable(z, run.orders[z], run.coef[z]);
+    // The simple format writes an equation in x, no spreadsheet formula:
+    // its numbers keep their decimal points.
     ExcelEquation polynomial;
+    if (isChecked(lmp_ZELK_formatting_Chk)) polynomial.setNumberForm(ExcelEquation::POINT_DECIMALS);
     FXString formula =
         polynomial.getExcelEquation(run.orders[z] + 1, run.variable, run.decimals, run.coef[z], run.exponents);
     if (useCommaForDecimal) formula.substitute(".", ",", true);

@@ -19,10 +19,28 @@ ExcelEquation::~ExcelEquation() {
 
 int ExcelEquation::getMaxOrder() const { return maxOrder; }
 
+namespace {
+int clampedDecimals(int decimals) { return decimals < 0 ? 0 : (decimals > 24 ? 24 : decimals); }
+}  // namespace
+
+FXString ExcelEquation::formulaNumber(double x, int decimals, NumberForm form) {
+  decimals = clampedDecimals(decimals);
+  const FXString text = FXStringFormat("%.*le", decimals, x);
+  if (form == POINT_DECIMALS || !std::isfinite(x)) return text;
+  // "-d.ddde+XX": the sign, the digits without the point, and the
+  // exponent lowered by the decimals moved in front of the point.
+  const FXint e = text.find('e');
+  FXString digits = text.left(e);
+  digits.substitute(".", "", true);
+  const int exponent = FXIntVal(text.mid(e + 1, text.length() - e - 1), 10) - decimals;
+  FXString number = x == 0 ? FXString(std::signbit(x) ? "-0" : "0") : digits;
+  if (x != 0 && exponent != 0) number += FXStringFormat("E%+d", exponent);
+  return number;
+}
+
 FXString ExcelEquation::getExcelEquation(int count, FXString cell, int decimals,
                                          const double* coef, const int* exps) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 24) decimals = 24;
+  decimals = clampedDecimals(decimals);
   if (count < 0) count = 0;
 
   // The arrays hold maxOrder + 1 terms; more are written but not stored.
@@ -43,7 +61,7 @@ FXString ExcelEquation::getExcelEquation(int count, FXString cell, int decimals,
       text += first ? "" : " + ";
     else
       text += first ? "-" : " - ";
-    text += FXStringFormat("%.*le", decimals, std::fabs(coef[i]));
+    text += formulaNumber(std::fabs(coef[i]), decimals, numberForm);
     if (exps[i] == 1)
       text += FXStringFormat("*%s", cell.text());
     else if (exps[i] > 1)

@@ -3,6 +3,7 @@
 // buttons and the typed columns of the Larson-Miller table.
 #include <string>
 
+#include "ClipboardTable.h"
 #include "MainWindowFixture.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
@@ -92,6 +93,48 @@ TEST_F(CopyingClipboard, XYAndConvertedTablesWithAndWithoutTheDifferenceColumn) 
   EXPECT_EQ(clipboard(), "1\t2\n0.5\t4\n");
   send(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
   EXPECT_EQ(clipboard(), "0.5\t4\t\t\n1\t2\t2.1\t5\n");
+}
+
+// Every table copy offers, beside its text, the HTML a spreadsheet takes
+// first, whose numbers carry their values whatever its decimal symbol
+// (11.016 arrived as 11016 in one with decimal commas). The equation rows
+// stay text only: a spreadsheet reads their formulas from the text.
+TEST_F(CopyingClipboard, TableCopiesOfferTheirNumbersAsValuesToSpreadsheets) {
+  const FXDragType html = ClipboardTable::htmlType(qgtest::app());
+  for (Table_lom2* t : {w->xyValues_TBL, w->convertedXYValues_TBL}) {
+    fill(t, 0, "1500.25", "11.016", "3.710579E+03");
+    t->setItemText(0, 3, "-0.5");
+    fill(t, 1, "2", "-3.5e-07");
+  }
+  fill(w->curveData_TBL, 0, "0.125", "1.5e+03");
+  fill(w->lmpData_TBL, 0, "1000", "12.5");
+  w->lmpData_TBL->setItemText(0, 2, "800");
+  const struct {
+    FXObject* button;
+    int id;
+    const char* text;
+  } copies[] = {
+      {w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE, "1500.25\t11.016\t3.710579E+03\t-0.5\n2\t-3.5e-07\t\t\n"},
+      {w->copyConvertedTableAll_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE,
+       "1500.25\t11.016\t3.710579E+03\t-0.5\n2\t-3.5e-07\t\t\n"},
+      {w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE, "1500.25\t11.016\n2\t-3.5e-07\n"},
+      {w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE, "0.125\t1.5e+03\n"},
+      {nullptr, Quillgrid::ID_COPY_LMP_TABLE, "1000\t12.5\t800\n"},
+  };
+  for (const auto& copy : copies) {
+    send(copy.button, copy.id);
+    EXPECT_EQ(clipboard(), copy.text) << copy.id;
+    EXPECT_EQ(clipboard(html), ClipboardTable::htmlOfBlock(copy.text).text()) << copy.id;
+  }
+  send(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
+  EXPECT_NE(clipboard(html).find("<td sdval=\"11.016\" sdnum=\"1033;\">11.016</td>"), std::string::npos);
+  EXPECT_NE(clipboard(html).find("<td sdval=\"3710.579\" sdnum=\"1033;\">3.710579E+03</td>"), std::string::npos);
+
+  w->hiddenLMPStuff_TBL->setItemText(w->hiddenTableEqnRows[0], 0, "= 2500005869483E-12*A2");
+  w->curveFitType = 0;
+  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  EXPECT_EQ(clipboard(), "= 2500005869483E-12*A2\n");
+  EXPECT_EQ(clipboard(html), "<nothing>");
 }
 
 TEST_F(CopyingClipboard, LarsonMillerCopyTakesTheUsedBlock) {

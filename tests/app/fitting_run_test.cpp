@@ -14,7 +14,17 @@ using namespace FX;
 
 namespace {
 
-class FittingRun : public FitWindowFixture {};
+class FittingRun : public FitWindowFixture {
+protected:
+  // ln(stress) = 8 - 0.2 LMP/1000 with C = 20, two temperatures.
+  void typeLarsonMillerLine() {
+    std::vector<Row> rows;
+    for (double T : {800.0, 900.0})
+      for (double t : {10.0, 100.0, 1000.0})
+        rows.push_back({t, std::exp(8 - 0.2 * (std::log10(t) + 20) * T / 1000), T});
+    typeLMP(rows);
+  }
+};
 
 TEST_F(FittingRun, QuadraticFromTheXYValuesTable) {
   qgtest::ModalScript script;
@@ -35,7 +45,7 @@ TEST_F(FittingRun, QuadraticFromTheXYValuesTable) {
 
   EXPECT_EQ(field(w->eqnFit_TF[1][0]), "1.000000");
   EXPECT_NEAR(FXDoubleVal(w->eqnFit_TF[2][0]->getText()), 0, 0.05);
-  EXPECT_EQ(field(w->excelEqn_TF[0]), "= 2.000000E+00*A2^2 - 3.000000E+00*A2 + 5.000000E+00");
+  EXPECT_EQ(field(w->excelEqn_TF[0]), "= 2000000E-6*A2^2 - 3000000E-6*A2 + 5000000E-6");
 
   // Fitted y and % difference beside the typed rows; the results table.
   for (int r = 0; r < 10; ++r) {
@@ -251,11 +261,7 @@ TEST_F(FittingRun, DataEndingAtZeroKeepsItsLastPointInTheLastZone) {
 
 TEST_F(FittingRun, LarsonMillerFit) {
   qgtest::ModalScript script;
-  // ln(stress) = 8 - 0.2 LMP/1000 with C = 20, two temperatures.
-  std::vector<Row> rows;
-  for (double T : {800.0, 900.0})
-    for (double t : {10.0, 100.0, 1000.0}) rows.push_back({t, std::exp(8 - 0.2 * (std::log10(t) + 20) * T / 1000), T});
-  typeLMP(rows);
+  typeLarsonMillerLine();
   ASSERT_EQ(w->dataSource, 2);
   ASSERT_TRUE(w->getQuillgrid());
   screenshot("larson_miller_fit");
@@ -284,6 +290,23 @@ TEST_F(FittingRun, LarsonMillerFit) {
   EXPECT_NEAR(w->fitPlotZoneMarkers_real_x[0], 20.7, 1e-9);
   EXPECT_EQ(w->plotPointColors[0][0], LMP_TEMP_COLORS[0]);
   EXPECT_EQ(w->plotPointColors[0][5], LMP_TEMP_COLORS[1]);
+}
+
+// The spreadsheet formula writes its numbers without a decimal symbol, so
+// that a spreadsheet whose decimal symbol is the comma reads them too
+// (2.000000E-01 there is no number); "Copy eqns." copies it as shown. The
+// simple equation in x is no spreadsheet formula and keeps its points.
+TEST_F(FittingRun, LarsonMillerFormulaNeedsNoDecimalSymbol) {
+  qgtest::ModalScript script;
+  typeLarsonMillerLine();
+  ASSERT_TRUE(w->getQuillgrid());
+  EXPECT_EQ(field(w->excelEqn_TF[0]), "= exp(-2000000E-7*A2 + 8000000E-6)");
+  EXPECT_EQ(cell(w->hiddenLMPStuff_TBL, 0, 6), "= exp(-2000000E-7*A2 + 8000000E-6)");
+
+  w->lmp_ZELK_formatting_Chk->setCheck(TRUE);
+  ASSERT_TRUE(w->getQuillgrid());
+  EXPECT_EQ(field(w->excelEqn_TF[0]), "-2.000000E-01x + 8.000000E+00");
+  EXPECT_EQ(script.count(), 0u);
 }
 
 TEST_F(FittingRun, LarsonMillerTemperatureZeroAcceptedTimeZeroRefused) {

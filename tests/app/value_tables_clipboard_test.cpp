@@ -142,6 +142,16 @@ protected:
     w->setFitOrderLabels(0, w->fitOrder_Lbl[0], 1);
     w->numEquations = 1;
   }
+  // Fits one straight line to the pasted block, whose header is the one
+  // row left out (and said so, naming its cells); nothing else is said.
+  void fitTellingOfOneLeftOutRow(const char* cells) {
+    oneStraightLine();
+    qgtest::ModalScript script;
+    pressFitData();
+    ASSERT_EQ(script.count(), 1u);
+    EXPECT_EQ(std::string(script.last().text.text()),
+              FXStringFormat("1 row was left out of the fit: its %s cell holds text that is not a number.", cells).text());
+  }
 };
 
 TEST_F(PastedTableFit, HeaderRowOfAnXYTableIsLeftOutOfTheFit) {
@@ -220,6 +230,71 @@ TEST_F(PastedTableFit, ThousandsSeparatorsOfAPastedTableGroupDigits) {
   EXPECT_EQ(paste(), 1);
   EXPECT_EQ(cell(w->lmpData_TBL, 0, 0), "1.5");
   EXPECT_EQ(cell(w->lmpData_TBL, 0, 2), "150.000");
+}
+
+// A number as a spreadsheet with decimal commas shows it with thousands
+// separators: 12500.25 as 12.500,25.
+std::string decimalCommaText(double v, int decimals) {
+  const std::string plain = FXStringFormat("%.*f", decimals, std::fabs(v)).text();
+  const size_t point = plain.find('.');
+  const std::string whole = plain.substr(0, point);
+  std::string text = v < 0 ? "-" : "";
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) text += '.';
+    text += whole[i];
+  }
+  if (point != std::string::npos) text += "," + plain.substr(point + 1);
+  return text;
+}
+
+// A block copied from a spreadsheet that writes decimal commas: its
+// thousands separators are points (1.500,25 is 1500.25, not the text
+// 1.500.25 left out of the fit), and 1.000 beside decimal commas is 1000.
+TEST_F(PastedTableFit, PointsThatGroupDigitsInADecimalCommaBlockAreThousandsSeparators) {
+  w->tabBook->setCurrent(1, FALSE);
+  // y = 40 - 2.5 x, x from 12.5 to about 20,000; every tenth x in
+  // exponent form.
+  std::string text = "x\ty\n";
+  const int rows = 200;
+  for (int k = 0; k < rows; ++k) {
+    const double x = 12.5 + 101.25 * k;
+    std::string xText = decimalCommaText(x, 2);
+    if (k % 10 == 3) {
+      xText = FXStringFormat("%.6E", x).text();
+      xText[xText.find('.')] = ',';
+    }
+    text += xText + "\t" + decimalCommaText(40 - 2.5 * x, 3) + "\n";
+  }
+  owner->offer(text.c_str());
+  EXPECT_EQ(paste(), 1);
+  EXPECT_EQ(cell(w->xyValues_TBL, 1, 0), "12.50");
+  EXPECT_EQ(cell(w->xyValues_TBL, 11, 0), "1025.00");
+  EXPECT_EQ(cell(w->xyValues_TBL, 11, 1), "-2522.500");
+  EXPECT_EQ(cell(w->xyValues_TBL, 4, 0), "3.162500E+02");
+  EXPECT_EQ(cell(w->xyValues_TBL, 200, 1), "-50363.125");
+  fitTellingOfOneLeftOutRow("x or y");
+  EXPECT_EQ(w->numRowsWithData, rows);
+  EXPECT_NEAR(FXDoubleVal(w->coefficients_TBL[0]->getItemText(0, 0)), 40, 1e-9);
+  EXPECT_NEAR(FXDoubleVal(w->coefficients_TBL[0]->getItemText(0, 1)), -2.5, 1e-12);
+
+  // The Larson-Miller table: times of 1.000 and 10.000 hours and a
+  // temperature of 1.073 beside stresses with decimal commas.
+  w->tabBook->setCurrent(2, FALSE);
+  text = "Time\tStress\tT\n";
+  for (double T : {800.0, 1073.0})
+    for (double t : {10.0, 100.0, 1000.0, 10000.0})
+      text += decimalCommaText(t, 0) + "\t" +
+              decimalCommaText(std::exp(8 - 0.2 * (std::log10(t) + 20) * T / 1000), 9) + "\t" +
+              decimalCommaText(T, 0) + "\n";
+  owner->offer(text.c_str());
+  EXPECT_EQ(paste(), 1);
+  EXPECT_EQ(cell(w->lmpData_TBL, 3, 0), "1000");
+  EXPECT_EQ(cell(w->lmpData_TBL, 4, 0), "10000");
+  EXPECT_EQ(cell(w->lmpData_TBL, 5, 2), "1073");
+  fitTellingOfOneLeftOutRow("time, stress or temperature");
+  EXPECT_EQ(w->numRowsWithData, 8);
+  EXPECT_NEAR(FXDoubleVal(w->coefficients_TBL[0]->getItemText(0, 0)), 8, 1e-6);
+  EXPECT_NEAR(FXDoubleVal(w->coefficients_TBL[0]->getItemText(0, 1)), -0.2, 1e-7);
 }
 
 // Ctrl+V with "Delete rows with 0 after paste" over fitted rows: the

@@ -1,5 +1,6 @@
 // Spreadsheet formula text of polynomials, derivatives and values.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,9 +19,43 @@ struct FormulaCase {
   int decimals;
   const char* expected;
 };
+
+template <size_t N>
+void expectFormulas(const FormulaCase (&cases)[N], ExcelEquation::NumberForm form) {
+  for (const FormulaCase& c : cases) {
+    ExcelEquation eq;
+    eq.setNumberForm(form);
+    const FXString text =
+        eq.getExcelEquation((int)c.coef.size(), c.cell, c.decimals, c.coef.data(), c.exps.data());
+    EXPECT_STREQ(text.text(), c.expected) << c.what;
+  }
+}
 }  // namespace
 
+// The numbers of a formula as a whole-number mantissa and exponent, read
+// alike by a spreadsheet whatever its decimal symbol.
 TEST(ExcelEquation, FormulaText) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const FormulaCase cases[] = {
+      {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 300E-2*A1^2 - 200E-2*A1 + 100E-2"},
+      {"negative constant alone", {-0.5}, {0}, "A1", 1, "= -50E-2"},
+      {"zero not written first", {0, 2}, {0, 1}, "A1", 2, "= 200E-2*A1 - 0"},
+      {"zero written first", {1, 0}, {0, 1}, "A1", 2, "= -0*A1 + 100E-2"},
+      {"not a number written first", {1, nan}, {0, 1}, "A1", 2, "= -nan*A1 + 100E-2"},
+      {"decimals below 0 are 0", {2}, {0}, "A1", -3, "= 2"},
+      {"decimals above 24 are 24", {1.5}, {0}, "A1", 30, "= 1500000000000000000000000E-24"},
+      {"cell expression, exponent 3", {0.25, 4}, {0, 3}, "LN(B2)", 3, "= 4000E-3*LN(B2)^3 + 2500E-4"},
+      {"exponent below 0 writes no variable", {-1, 2}, {-1, 1}, "C3", 1, "= 20E-1*C3 - 10E-1"},
+      {"large magnitude", {-12345.678}, {1}, "A1", 3, "= -1235E+1*A1"},
+      {"the fit of a pasted block", {-40.05525087615, 2.500005869483}, {0, 1}, "A2", 12,
+       "= 2500005869483E-12*A2 - 4005525087615E-11"},
+      {"no terms", {}, {}, "A1", 2, "= "},
+  };
+  expectFormulas(cases, ExcelEquation::WHOLE_MANTISSA);
+}
+
+// The equation texts that are no spreadsheet formula write "%.*le".
+TEST(ExcelEquation, FormulaTextWithDecimalPoints) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const FormulaCase cases[] = {
       {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 3.00e+00*A1^2 - 2.00e+00*A1 + 1.00e+00"},
@@ -36,21 +71,40 @@ TEST(ExcelEquation, FormulaText) {
       {"large magnitude", {-12345.678}, {1}, "A1", 3, "= -1.235e+04*A1"},
       {"no terms", {}, {}, "A1", 2, "= "},
   };
-  for (const FormulaCase& c : cases) {
-    ExcelEquation eq;
-    const FXString text =
-        eq.getExcelEquation((int)c.coef.size(), c.cell, c.decimals, c.coef.data(), c.exps.data());
-    EXPECT_STREQ(text.text(), c.expected) << c.what;
+  expectFormulas(cases, ExcelEquation::POINT_DECIMALS);
+}
+
+// A number of a formula is the "%.*le" text's number, to the last bit.
+TEST(ExcelEquation, FormulaNumberIsTheNumberOfItsDecimalText) {
+  const struct {
+    double x;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.500005869483, 12, "2500005869483E-12"}, {-40.05525087615, 12, "-4005525087615E-11"},
+      {1.5e-300, 3, "1500E-303"}, {0.5, 20, "500000000000000000000E-21"}, {1.234e20, 3, "1234E+17"},
+      {7, 0, "7"}, {0.0, 5, "0"}, {-0.0, 5, "-0"}, {9.9999e-5, 2, "100E-6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_STREQ(ExcelEquation::formulaNumber(c.x, c.decimals).text(), c.text) << c.x;
+    const FXString point = ExcelEquation::formulaNumber(c.x, c.decimals, ExcelEquation::POINT_DECIMALS);
+    EXPECT_STREQ(point.text(), FXStringFormat("%.*le", c.decimals, c.x).text());
+    EXPECT_EQ(std::strtod(c.text, nullptr), std::strtod(point.text(), nullptr)) << c.x;
   }
+  for (double x : {1.0 / 3, -2.0 / 7, 6.02214076e23, 1.602176634e-19, 123456.789})
+    for (int decimals = 0; decimals <= 24; ++decimals)
+      EXPECT_EQ(std::strtod(ExcelEquation::formulaNumber(x, decimals).text(), nullptr),
+                std::strtod(FXStringFormat("%.*le", decimals, x).text(), nullptr))
+          << x << " " << decimals;
 }
 
 TEST(ExcelEquation, DerivativeText) {
   const FormulaCase cases[] = {
-      {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 6.00e+00*A1 - 2.00e+00"},
-      {"term 0 dropped whatever its exponent", {4, 3}, {2, 3}, "A1", 2, "= 9.00e+00*A1^2"},
+      {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 600E-2*A1 - 200E-2"},
+      {"term 0 dropped whatever its exponent", {4, 3}, {2, 3}, "A1", 2, "= 900E-2*A1^2"},
       {"one term", {5}, {0}, "A1", 2, "= "},
       {"cubic in a log cell", {1, 0.5, 0, -1}, {0, 1, 2, 3}, "LN(A1)", 1,
-       "= -3.0e+00*LN(A1)^2 - 0.0e+00*LN(A1) + 5.0e-01"},
+       "= -30E-1*LN(A1)^2 - 0*LN(A1) + 50E-2"},
   };
   for (const FormulaCase& c : cases) {
     ExcelEquation eq;

@@ -1,4 +1,5 @@
-// Commas in numbers: thousands separators are dropped, decimal commas
+// Commas and points in numbers: thousands separators (commas before a
+// decimal point, points before a decimal comma) are dropped, decimal commas
 // become points, and a pasted block decides the cells that could be either.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,13 @@ TEST(NumberCommas, WhatTheCommasOfOneCellCanBe) {
       {"1,2,3a", Use::NoNumber},           {"Time, h", Use::NoNumber},       {"", Use::NoNumber},
       {"0.11019", Use::PointDecimal},      {"-.5", Use::PointDecimal},       {"150000", Use::NoCommas},
       {"1e5", Use::NoCommas},              {"x", Use::NoNumber},             {"1.2.3", Use::NoNumber},
+      // Points that group digits, as a spreadsheet with decimal commas
+      // shows thousands.
+      {"1.500,25", Use::PointGroupsOnly},  {"-1.234,50", Use::PointGroupsOnly}, {"12.500,25", Use::PointGroupsOnly},
+      {"1.234.567", Use::PointGroupsOnly}, {"1.234.567,5E-3", Use::PointGroupsOnly}, {"1.500,", Use::PointGroupsOnly},
+      {"1.500", Use::PointGroupsOrDecimal}, {" -12.345 ", Use::PointGroupsOrDecimal}, {"0.500", Use::PointDecimal},
+      {"1.5000", Use::PointDecimal},       {"1.50", Use::PointDecimal},      {"1234.567", Use::PointDecimal},
+      {"1.5.00", Use::NoNumber},           {"1.500,2,5", Use::NoNumber},     {"1.500.25", Use::NoNumber},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberCommas::useOf(c.text), c.use) << c.text;
 }
@@ -32,6 +40,9 @@ TEST(NumberCommas, OneNumberDropsCommasThatCanOnlyGroupDigits) {
       {"1,050,000", "1050000"}, {"1,050.5", "1050.5"}, {"-2,000,000.125", "-2000000.125"},
       {"150,000", "150.000"},   {"3,5", "3.5"},        {"1,2,3a", "1.2.3a"},
       {"2.5", "2.5"},           {"", ""},
+      {"1.500,25", "1500.25"},  {"-1.234,50", "-1234.50"}, {"1.234.567,5", "1234567.5"},
+      // Without a comma a text is kept: alone, "1.500" is 1.5.
+      {"1.500", "1.500"},       {"1.234.567", "1.234.567"},
   };
   for (const auto& c : cases) EXPECT_STREQ(NumberCommas::pointed(c.text).text(), c.pointed) << c.text;
 }
@@ -56,6 +67,40 @@ TEST(NumberCommas, APastedBlockReadsItsCommasOneWay) {
       {"150,000\t2\n", "150.000\t2\n"},
       {"1\t2\n", "1\t2\n"},
       {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(NumberCommas::pointedBlock(c.text).text(), c.pointed) << c.text;
+}
+
+// The shapes a spreadsheet puts on the clipboard in a decimal-comma and in
+// a decimal-point locale, and blocks that mix or do not tell.
+TEST(NumberCommas, APastedBlockReadsPointsThatGroupDigitsBesideDecimalCommas) {
+  const struct {
+    const char* text;
+    const char* pointed;
+  } cases[] = {
+      // Decimal commas with points that group digits.
+      {"x\ty\n1.500,25\t-1.234,50\n12.500,25\t3\n", "x\ty\n1500.25\t-1234.50\n12500.25\t3\n"},
+      {"1.500,25\t1.500\n", "1500.25\t1500\n"},
+      {"1,5\t1.500\n", "1.5\t1500\n"},
+      {"1.234.567\t2\n", "1234567\t2\n"},
+      {"1.234.567\t1.500\n", "1234567\t1500\n"},
+      {"2,5E-07\t1.000\r\n-3,25\t150,000\r\n", "2.5E-07\t1000\r\n-3.25\t150.000\r\n"},
+      // The same numbers from a decimal-point spreadsheet.
+      {"x\ty\n1,500.25\t-1,234.50\n12,500.25\t3\n", "x\ty\n1500.25\t-1234.50\n12500.25\t3\n"},
+      {"1,500.25\t1.500\n", "1500.25\t1.500\n"},
+      {"2.5E-07\t1,000\n", "2.5E-07\t1000\n"},
+      // A point that can only be a decimal point keeps "1.500" at 1.5; a
+      // cell whose points can only group digits is read so all the same.
+      {"1.500\t2,5\t2.25\n", "1.500\t2.5\t2.25\n"},
+      {"1.500,25\t2.25\n", "1500.25\t2.25\n"},
+      {"1.500,25\t1,050,000\n", "1500.25\t1050000\n"},
+      // Nothing tells: one point before three digits is a decimal point,
+      // as always.
+      {"1.500\t2\n", "1.500\t2\n"},
+      {"1.500\t150,000\n", "1.500\t150000\n"},
+      {"-12.345\n", "-12.345\n"},
+      // Headers and other text keep their points.
+      {"v. 1.500\tx\n1,5\t2\n", "v. 1.500\tx\n1.5\t2\n"},
   };
   for (const auto& c : cases) EXPECT_STREQ(NumberCommas::pointedBlock(c.text).text(), c.pointed) << c.text;
 }

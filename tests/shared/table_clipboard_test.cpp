@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ClipboardTable.h"
 #include "Table_lom2.h"
 #include "Utilities_lom2.h"
 
@@ -329,6 +330,52 @@ TEST_F(TablePaste, ControlVPastesThroughTheTablesOwnHandler) {
   ev.text = "v";
   t->handle(t, FXSEL(SEL_KEYPRESS, 0), &ev);
   EXPECT_EQ(cell(t, 0, 0), "4.5");
+}
+
+// Copy and cut (Ctrl+C, Ctrl+X) offer the block as text, as the toolkit
+// does, and as the HTML a spreadsheet prefers, whose numbers carry their
+// values whatever the spreadsheet's decimal symbol.
+TEST_F(TablePaste, CopyAndCutOfferTheBlockAlsoAsASpreadsheetsHtml) {
+  Table_lom2* t = makeTable(3, 2);
+  show();
+  const char* cells[3][2] = {{"x", "y"}, {"1500.25", "-3.5e-07"}, {"11.016", "2"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 2; ++c) t->setItemText(r, c, cells[r][c]);
+  const FXDragType html = ClipboardTable::htmlType(qgtest::app());
+  auto offered = [t](FXDragType type) { return t->offeredDNDType(FROM_CLIPBOARD, type); };
+  auto clipboard = [t](FXDragType type) {
+    FXString data;
+    return t->getDNDData(FROM_CLIPBOARD, type, data) ? std::string(data.text()) : std::string("<nothing>");
+  };
+  auto press = [t](FXuint key) {
+    FXEvent ev;
+    ev.type = SEL_KEYPRESS;
+    ev.code = key;
+    ev.state = CONTROLMASK;
+    ev.text = FXString((FXchar)key, 1);
+    t->handle(t, FXSEL(SEL_KEYPRESS, 0), &ev);
+  };
+
+  t->selectRange(0, 2, 0, 1);
+  press(KEY_c);
+  ASSERT_TRUE(t->hasClipboard());
+  for (FXDragType type : {FXWindow::stringType, FXWindow::textType, FXTable::csvType, FXWindow::utf8Type,
+                          FXWindow::utf16Type, html})
+    EXPECT_TRUE(offered(type)) << qgtest::app()->getDragTypeName(type).text();
+  const std::string text = "x\ty\n1500.25\t-3.5e-07\n11.016\t2\n";
+  EXPECT_EQ(clipboard(FXWindow::utf8Type), text);
+  EXPECT_EQ(clipboard(FXTable::csvType), "x,y\n1500.25,-3.5e-07\n11.016,2\n");
+  EXPECT_EQ(clipboard(html), ClipboardTable::htmlOfBlock(text.c_str()).text());
+  EXPECT_NE(clipboard(html).find("<td sdval=\"11.016\" sdnum=\"1033;\">11.016</td>"), std::string::npos);
+
+  // The cut block leaves the table and is offered the same way.
+  t->selectRange(1, 1, 0, 1);
+  press(KEY_x);
+  EXPECT_EQ(cell(t, 1, 0), "");
+  EXPECT_EQ(cell(t, 2, 0), "11.016");
+  EXPECT_TRUE(offered(html));
+  EXPECT_EQ(clipboard(FXWindow::utf8Type), "1500.25\t-3.5e-07\n");
+  EXPECT_EQ(clipboard(html), ClipboardTable::htmlOfBlock("1500.25\t-3.5e-07\n").text());
 }
 
 }  // namespace
