@@ -228,11 +228,11 @@ void Quillgrid::reportNothingTraced(int found) {
   ModalSeam::error(
       this, MBOX_OK, AUTO_FIND_ERROR_TXT,
       what +
-          FXStringFormat("\n\nSearch length: %d pixels (each scan looks this far from the last point found, and the "
-                         "trace keeps this far from the picture's top and bottom edges).\n"
-                         "Colour difference: %d (from the curve colour %d %d %d).\n\n"
-                         "The table keeps the two points you picked. A smaller search length, a larger colour "
-                         "difference or the curve colour picked again from the picture may help.",
+          FXStringFormat("\n\nSearch length: %d pixels. Each scan looks this far from the last point found,\n"
+                         "and the trace keeps this far from the picture's top and bottom edges.\n"
+                         "Colour difference: %d, from the curve colour %d %d %d.\n\n"
+                         "The table keeps the two points you picked. A smaller search length, a larger\n"
+                         "colour difference or the curve colour picked again from the picture may help.",
                          searchLength, colorTol, curveRGB[0], curveRGB[1], curveRGB[2]));
 }
 
@@ -259,14 +259,14 @@ bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRule
   if (stopped)
     text += FXStringFormat(
         "it lost the curve more than the search length (%d pixels) before the end point.\n\n"
-        "Likely cause: the curve ends or breaks there, or the trace followed another curve, a legend or a grid line "
-        "of a similar colour (colour difference %d) that ends there.",
+        "Likely cause: the curve ends or breaks there, or the trace followed another curve,\n"
+        "a legend or a grid line of a similar colour (colour difference %d) that ends there.",
         searchLength, colorTol);
   else
     text += FXStringFormat(
         "farther from it than the search length (%d pixels) explains.\n\n"
-        "Likely cause: the trace left your curve for another curve, a legend or a grid line of a similar colour "
-        "(colour difference %d).",
+        "Likely cause: the trace left your curve for another curve, a legend or a grid line\n"
+        "of a similar colour (colour difference %d).",
         searchLength, colorTol);
   text += FXStringFormat(
       "\n\nPut the table back as it was before the trace (the two points you picked)?\n\n"

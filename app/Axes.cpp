@@ -93,13 +93,15 @@ bool Quillgrid::areBothAxisDefined(AxisRules::Cell* failing) {
 }
 
 // The error box of axes that do not convert: the message, then the cell at
-// fault with its text. A typed value is marked (selected, and made the
-// table's current cell) for the user to correct.
+// fault with its text. A typed value is marked for the user to correct:
+// the one cell selected in the two axis tables, and its table's current
+// cell.
 void Quillgrid::reportAxisCell(const FXString& message, const AxisRules::Cell& cell, bool nonPositiveLog) {
   Table_lom2* t = axisDataPoints_TBL[cell.axis];
   const FXString text = t ? t->getItemText(cell.row, cell.column) : FXString::null;
   if (t && cell.column == 0) {
-    t->killSelection(FALSE);
+    for (Table_lom2* each : axisDataPoints_TBL)
+      if (each) each->killSelection(FALSE);
     t->setCurrentItem(cell.row, 0, FALSE);
     t->selectRange(cell.row, cell.row, 0, 0, FALSE);
     t->makePositionVisible(cell.row, 0);
@@ -210,15 +212,16 @@ long Quillgrid::onCmdRecalData(FXObject*, FXSelector, void*) {
   checkAxisMinMaxForLog(0);
   checkAxisMinMaxForLog(1);
   if (!curveData_TBL || curveData_TBL->getNumColumns() < 5) return 1;
-  // After the first row that does not convert (its box shown), the rest
-  // are only emptied: no row keeps values of the axes as they were. The
-  // pixel columns stay, for the next recalculation.
-  bool converting = true;
+  // Every real value goes first, so that no row keeps a value of the axes
+  // as they were when a row does not convert (its box shown, the rows
+  // after it stay empty). The pixel columns stay, for the next
+  // recalculation.
   for (int r = 0; r < curveData_TBL->getNumRows(); ++r) {
     setCellIfChanged(curveData_TBL, r, 0, FXString::null);
     setCellIfChanged(curveData_TBL, r, 1, FXString::null);
-    if (converting && !curveData_TBL->isEmpty(r, 3)) converting = getRealValues(r);
   }
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    if (!curveData_TBL->isEmpty(r, 3) && !getRealValues(r)) break;
   return 1;
 }
 

@@ -220,6 +220,11 @@ TEST_F(ImageTabDetailsTest, AFailedRecalculationKeepsNoOldValuesAndNamesTheCell)
   typeInto(1, "-1O");
   {
     qgtest::ModalScript script;
+    // While the box is up the table shows no value of the earlier axes.
+    script.then([&](ModalSeam::Request&) -> FXuint {
+      for (int r = 0; r < 5; ++r) EXPECT_TRUE(t->isEmpty(r, 0) && t->isEmpty(r, 1)) << r;
+      return MBOX_CLICKED_OK;
+    });
     press(w->recalData_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(std::string(script.last().caption.text()), "Axis error");
@@ -237,6 +242,7 @@ TEST_F(ImageTabDetailsTest, AFailedRecalculationKeepsNoOldValuesAndNamesTheCell)
   EXPECT_EQ(X->getCurrentRow(), 1);
   EXPECT_EQ(X->getCurrentColumn(), 0);
   EXPECT_FALSE(X->isItemSelected(0, 0));
+  for (int r = 0; r < 2; ++r) EXPECT_FALSE(w->axisDataPoints_TBL[1]->isItemSelected(r, 0)) << r;
 
   typeInto(1, "300");
   qgtest::ModalScript script;

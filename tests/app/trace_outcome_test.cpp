@@ -132,7 +132,7 @@ TEST_F(TraceOutcomeTest, ATraceThatLeavesThePickedCurveAsksBeforeItIsKept) {
         << str(box.text);
     // Where the trace ended: on line B, in the same column.
     EXPECT_TRUE(has(box.text, str(FXStringFormat("The trace ended at x px %d, y px ", ex + END_COLUMN)))) << str(box.text);
-    EXPECT_TRUE(has(box.text, "another curve, a legend or a grid line of a similar colour")) << str(box.text);
+    EXPECT_TRUE(has(box.text, "another curve, a legend or a grid line\nof a similar colour")) << str(box.text);
     EXPECT_TRUE(has(box.text, "search length (30 pixels)")) << str(box.text);
     EXPECT_TRUE(has(box.text, "(X = 479")) << str(box.text);
     EXPECT_GT(traced, 20);
@@ -249,7 +249,7 @@ TEST_F(TraceOutcomeTest, ATraceThatFindsNothingSaysWhatItSearchedWith) {
   EXPECT_EQ(str(script.last().caption), "Auto-find error");
   EXPECT_TRUE(has(script.last().text, "No curve pixels")) << str(script.last().text);
   EXPECT_TRUE(has(script.last().text, "Search length: 30 pixels")) << str(script.last().text);
-  EXPECT_TRUE(has(script.last().text, "Colour difference: 25 (from the curve colour 220 30 30)"))
+  EXPECT_TRUE(has(script.last().text, "Colour difference: 25, from the curve colour 220 30 30."))
       << str(script.last().text);
   expectPickedPointsBack();
 }
