@@ -87,8 +87,8 @@ protected:
     const FXColor c = copy.getPixel(0, 0);
     return FXRGB(FXREDVAL(c), FXGREENVAL(c), FXBLUEVAL(c));
   }
-  // Image pixel of a row's point, and the pixel 5 under it, on a traced
-  // point's mark (white without the mark).
+  // Image pixel of a row's point. Its mark reaches 4 pixels under it,
+  // where the picture is white without the mark.
   std::pair<int, int> imagePixel(int row) {
     return {t->toInt(row, 3) - w->extraPixels[0], t->toInt(row, 4) - w->extraPixels[1]};
   }
