@@ -4,6 +4,7 @@
 // (length, colour difference, direction, location). The pixel work is in
 // AutoFindRules; these members read the widgets and write the table.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "AutoFindRules.h"
@@ -139,39 +140,29 @@ void Quillgrid::traceBetweenLastTwoPoints() {
   }
 
   getApp()->beginWaitCursor();
-  // The picked points are overwritten by the trace; keep them to put back
-  // when the trace finds too little.
-  const int cols = t->getNumColumns();
-  std::vector<FXString> picked;
-  for (int r = l - 1; r <= l; ++r)
-    for (int c = 0; c < cols; ++c) picked.push_back(t->getItemText(r, c));
-
+  // The picked points are overwritten by the trace; kept to be put back.
+  const TracedRows picked = keepRows(l - 1, l);
+  AutoFindRules::Point lastFound;
   const std::vector<AutoFindRules::Point> points =
       AutoFindRules::traceCurve(scanPicture(this), searchColor(this), currentSearch(this), p1, p2,
-                                currentItemNumber(numAutoFindPoints_LB_LB));
-  int row = l - 1;
-  for (const AutoFindRules::Point& p : points) {
-    if (row >= t->getNumRows() - 2) appendRows();
-    if (row >= t->getNumRows()) break;  // the table did not grow
-    writePixelPosition(row, p.x, p.yd);
-    plotPointOnImage(p.x, p.y, dataPointColor, 1, 9, false, image);
-    ++row;
-  }
-  const int written = row - (l - 1);
-  if (written <= 1) {
-    int k = 0;
-    for (int r = l - 1; r <= l; ++r)
-      for (int c = 0; c < cols; ++c) t->setItemText(r, c, picked[k++]);
-  }
+                                currentItemNumber(numAutoFindPoints_LB_LB), &lastFound);
+  const int lastWritten = writeTracedPoints(points, l - 1);
+  const int written = lastWritten - (l - 1) + 1;
   onCmdRecalData(nullptr, 0, nullptr);
-  const int lastWritten = row - 1;
-  // The last row written shows, and the empty row after it.
-  if (t->getNumRows() > 0) {
-    const int shownRow = std::max(0, std::min(lastWritten, t->getNumRows() - 1));
-    showCurveTableRows(shownRow, std::min(shownRow + 1, t->getNumRows() - 1));
-  }
+  showTracedRow(lastWritten);
+  getApp()->endWaitCursor();
 
-  if (written > 1) {
+  // A trace that found at most one point, or that the user does not keep,
+  // leaves the table as it was before it.
+  const AutoFindRules::TraceEnd end = AutoFindRules::judgeTraceEnd(searchDirection, searchLength, p1, p2, lastFound);
+  if (written <= 1) {
+    putRowsBack(picked, lastWritten);
+    showTracedRow(l);
+    reportNothingTraced(written);
+  } else if (end != AutoFindRules::TraceEnd::AtEndPoint && !keepTraceThatEndedAway(end, p2, picked, lastWritten)) {
+    putRowsBack(picked, lastWritten);
+    showTracedRow(l);
+  } else {
     lastAutoFindRows[0] = curveRowText(lastWritten - 1);
     lastAutoFindRows[1] = curveRowText(lastWritten);
     t->setFocus();
@@ -182,7 +173,108 @@ void Quillgrid::traceBetweenLastTwoPoints() {
       setEnabled(b, true);
   }
   setFocusToImageView();
-  getApp()->endWaitCursor();
+}
+
+Quillgrid::TracedRows Quillgrid::keepRows(int first, int last) {
+  TracedRows kept;
+  kept.first = first;
+  for (int r = first; r <= last; ++r)
+    for (int c = 0; c < curveData_TBL->getNumColumns(); ++c) kept.cells.push_back(curveData_TBL->getItemText(r, c));
+  return kept;
+}
+
+int Quillgrid::writeTracedPoints(const std::vector<AutoFindRules::Point>& points, int firstRow) {
+  Table_lom2* t = curveData_TBL;
+  int row = firstRow;
+  for (const AutoFindRules::Point& p : points) {
+    if (row >= t->getNumRows() - 2) appendRows();
+    if (row >= t->getNumRows()) break;  // the table did not grow
+    writePixelPosition(row, p.x, p.yd);
+    plotPointOnImage(p.x, p.y, dataPointColor, 1, 9, false, image);
+    ++row;
+  }
+  return row - 1;
+}
+
+// Only the curve-points table scrolls, to show the row and the one after
+// it; the column of controls stays where the user left it.
+void Quillgrid::showTracedRow(int row) {
+  Table_lom2* t = curveData_TBL;
+  if (t->getNumRows() < 1) return;
+  row = std::max(0, std::min(row, t->getNumRows() - 1));
+  t->makePositionVisible(std::min(row + 1, t->getNumRows() - 1), 0);
+  t->makePositionVisible(row, 0);
+}
+
+void Quillgrid::putRowsBack(const TracedRows& kept, int lastWritten) {
+  Table_lom2* t = curveData_TBL;
+  const int cols = t->getNumColumns();
+  const int keptRows = cols > 0 ? int(kept.cells.size()) / cols : 0;
+  const int last = std::max(lastWritten, kept.first + keptRows - 1);
+  for (int r = kept.first; r <= last && r < t->getNumRows(); ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int k = (r - kept.first) * cols + c;
+      t->setItemText(r, c, r - kept.first < keptRows ? kept.cells[k] : FXString::null);
+    }
+  onCmdRecalData(nullptr, 0, nullptr);
+  // The marks of the traced points go with them.
+  resetImageAndDrawPoints();
+  if (lineDrawn) drawLineOnImage(image);
+}
+
+void Quillgrid::reportNothingTraced(int found) {
+  const FXString what = found < 1 ? "No curve pixels of the chosen colour were found between the two points."
+                                  : "Only one point of the chosen colour was found between the two points.";
+  ModalSeam::error(
+      this, MBOX_OK, AUTO_FIND_ERROR_TXT,
+      what +
+          FXStringFormat("\n\nSearch length: %d pixels. Each scan looks this far from the last point found,\n"
+                         "and the trace keeps this far from the picture's top and bottom edges.\n"
+                         "Colour difference: %d, from the curve colour %d %d %d.\n\n"
+                         "The table keeps the two points you picked. A smaller search length, a larger\n"
+                         "colour difference or the curve colour picked again from the picture may help.",
+                         searchLength, colorTol, curveRGB[0], curveRGB[1], curveRGB[2]));
+}
+
+namespace {
+// " (X = 1.5, Y = 20)" from the real values of a row, when it has them.
+FXString realValuesOf(const FXString& x, const FXString& y) {
+  if (x.empty() || y.empty()) return FXString::null;
+  return FXStringFormat(" (X = %s, Y = %s)", x.text(), y.text());
+}
+}  // namespace
+
+bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
+                                       int lastWritten) {
+  Table_lom2* t = curveData_TBL;
+  const int endX = t->toInt(lastWritten, 3), endY = t->toInt(lastWritten, 4);
+  const int cols = t->getNumColumns();
+  const FXString endValues = realValuesOf(t->getItemText(lastWritten, 0), t->getItemText(lastWritten, 1));
+  const FXString pickedValues = realValuesOf(picked.cells[cols], picked.cells[cols + 1]);
+  const int distance = int(std::lround(std::hypot(double(endX - p2.x), double(endY - p2.y))));
+  const bool stopped = end == AutoFindRules::TraceEnd::StoppedShort;
+  FXString text = FXStringFormat(
+      "The trace %s at x px %d, y px %d%s,\n%d pixels from the end point you picked at x px %d, y px %d%s:\n",
+      stopped ? "stopped" : "ended", endX, endY, endValues.text(), distance, p2.x, p2.y, pickedValues.text());
+  if (stopped)
+    text += FXStringFormat(
+        "it lost the curve more than the search length (%d pixels) before the end point.\n\n"
+        "Likely cause: the curve ends or breaks there, or the trace followed another curve,\n"
+        "a legend or a grid line of a similar colour (colour difference %d) that ends there.",
+        searchLength, colorTol);
+  else
+    text += FXStringFormat(
+        "farther from it than the search length (%d pixels) explains.\n\n"
+        "Likely cause: the trace left your curve for another curve, a legend or a grid line\n"
+        "of a similar colour (colour difference %d).",
+        searchLength, colorTol);
+  text += FXStringFormat(
+      "\n\nPut the table back as it was before the trace (the two points you picked)?\n\n"
+      "Yes: put the two picked points back.\nNo: keep the %d traced points.",
+      lastWritten - picked.first + 1);
+  // Yes is the box's default button and Escape answers Cancel: both put
+  // the table back; only No keeps the trace.
+  return ModalSeam::question(this, MBOX_YES_NO, "Check the traced points", text) == MBOX_CLICKED_NO;
 }
 
 void Quillgrid::fullAuto() {

@@ -115,7 +115,7 @@ bool midPixel(const Picture& picture, const CurveColor& color, const Search& sea
 }
 
 std::vector<Point> traceCurve(const Picture& picture, const CurveColor& color, const Search& search, Point p1,
-                              Point p2, int numPoints) {
+                              Point p2, int numPoints, Point* lastFound) {
   std::vector<Point> points;
   if (!picture.pixels || search.length < 1) return points;
   if (numPoints < 1) numPoints = 1;
@@ -139,6 +139,7 @@ std::vector<Point> traceCurve(const Picture& picture, const CurveColor& color, c
     const bool due = i == 0 || i >= found * step;
     double yd = y;
     if (midPixel(picture, color, search, lo, hi, &x, &y, &yd)) {
+      if (lastFound) *lastFound = Point{x, y, yd};
       if (due) {
         m = vertical ? y : x;
         ++found;
@@ -158,6 +159,18 @@ std::vector<Point> traceCurve(const Picture& picture, const CurveColor& color, c
       y += travel;
   }
   return points;
+}
+
+TraceEnd judgeTraceEnd(int direction, int length, Point p1, Point p2, Point last) {
+  if (isVertical(direction)) {
+    if (p2.x - last.x > length) return TraceEnd::StoppedShort;
+    return std::abs(last.y - p2.y) > length ? TraceEnd::EndedFar : TraceEnd::AtEndPoint;
+  }
+  // Rows still to go to p2's row in the direction of travel (negative:
+  // walked past it).
+  const int ahead = (p2.y - last.y) * (p1.y < p2.y ? 1 : -1);
+  if (ahead > length) return TraceEnd::StoppedShort;
+  return -ahead > length || std::abs(last.x - p2.x) > length ? TraceEnd::EndedFar : TraceEnd::AtEndPoint;
 }
 
 namespace {

@@ -91,8 +91,25 @@ bool midPixel(const Picture& picture, const CurveColor& color, const Search& sea
 // at least every step), the first at p1's column or row. The walk stays
 // inside the rows L + offsetY < y < height + offsetY - L and, for column
 // walks, ends at the picture's right edge, so it always terminates.
+// lastFound, when given, gets the last run the walk found, recorded or
+// not (unchanged when it found none).
 std::vector<Point> traceCurve(const Picture& picture, const CurveColor& color, const Search& search, Point p1,
-                              Point p2, int numPoints);
+                              Point p2, int numPoints, Point* lastFound = nullptr);
+
+// How a trace from p1 to the picked end point p2 ended, judged by the last
+// run it found (lastFound of traceCurve).
+enum class TraceEnd {
+  AtEndPoint,    // within the search length of p2, as a snapped click would be
+  StoppedShort,  // lost the curve more than L before p2's column (Up, Down) or row (Left, Right)
+  EndedFar       // reached p2's column or row more than L from p2 (or walked more than L past its row)
+};
+// Up/Down walk the columns: the trace stopped short when p2.x - last.x > L,
+// it ended far when |last.y - p2.y| > L. Left/Right walk the rows from
+// p1.y towards p2.y: stopped short when the last row found is more than L
+// before p2's row, ended far when it is more than L past it or
+// |last.x - p2.x| > L. L is the search length: how far a scan looks from
+// the last point, and how far a snapped click may lie from the curve.
+TraceEnd judgeTraceEnd(int direction, int length, Point p1, Point p2, Point last);
 
 // One scan per inner column of the picture, Up from its bottom row (Up
 // and Down directions), or per inner row, Right from its left column (Left

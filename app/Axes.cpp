@@ -78,16 +78,36 @@ AxisRules::Axis axisDefinition(const Quillgrid* w, int axis) {
 }
 }  // namespace
 
-bool Quillgrid::areBothAxisDefined() {
-  for (Table_lom2* t : axisDataPoints_TBL) {
+bool Quillgrid::areBothAxisDefined(AxisRules::Cell* failing) {
+  for (int axis = 0; axis < 2; ++axis) {
+    Table_lom2* t = axisDataPoints_TBL[axis];
     if (!t) return false;
     for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 3; ++c) {
-        if (!rewriteExpForm(t, r, c)) return false;
-        if (t->isEmpty(r, c) || !t->isValidDouble(r, c)) return false;
-      }
+      for (int c = 0; c < 3; ++c)
+        if (!rewriteExpForm(t, r, c) || t->isEmpty(r, c) || !t->isValidDouble(r, c)) {
+          if (failing) *failing = AxisRules::Cell{axis, r, c};
+          return false;
+        }
   }
   return true;
+}
+
+// The error box of axes that do not convert: the message, then the cell at
+// fault with its text. A typed value is marked for the user to correct:
+// the one cell selected in the two axis tables, and its table's current
+// cell.
+void Quillgrid::reportAxisCell(const FXString& message, const AxisRules::Cell& cell, bool nonPositiveLog) {
+  Table_lom2* t = axisDataPoints_TBL[cell.axis];
+  const FXString text = t ? t->getItemText(cell.row, cell.column) : FXString::null;
+  if (t && cell.column == 0) {
+    for (Table_lom2* each : axisDataPoints_TBL)
+      if (each) each->killSelection(FALSE);
+    t->setCurrentItem(cell.row, 0, FALSE);
+    t->selectRange(cell.row, cell.row, 0, 0, FALSE);
+    t->makePositionVisible(cell.row, 0);
+  }
+  ModalSeam::error(this, MBOX_OK, AXIS_ERROR_CAPTION,
+                   message + "\n\n" + AxisRules::cellProblemText(cell, text, nonPositiveLog));
 }
 
 void Quillgrid::pointerPosition(int* x, int* y) {
@@ -114,8 +134,9 @@ bool Quillgrid::getRealValues(int row, bool showErrors, int px, int py, double* 
     if (row < 0) emptyReadoutRealValues(currentPosition_TBL);
     return false;
   };
-  if (!areBothAxisDefined()) {
-    if (report) ModalSeam::error(this, MBOX_OK, AXIS_ERROR_CAPTION, "Enter the real values for the axis min and max");
+  AxisRules::Cell failing;
+  if (!areBothAxisDefined(&failing)) {
+    if (report) reportAxisCell("Enter the real values for the axis min and max", failing, false);
     return failed();
   }
   double p[2];
@@ -139,7 +160,8 @@ bool Quillgrid::getRealValues(int row, bool showErrors, int px, int py, double* 
         break;
       case AxisRules::Conversion::NonPositiveLogValue:
         if (report)
-          ModalSeam::error(this, MBOX_OK, AXIS_ERROR_CAPTION, "For a log type axis the value must be greater than 0.");
+          reportAxisCell("For a log type axis the value must be greater than 0.",
+                         AxisRules::Cell{axis, a.V1 <= 0 ? 0 : 1, 0}, true);
         return failed();
       case AxisRules::Conversion::SamePixels:
         // Both reference points of the axis at one pixel position leave no
@@ -190,11 +212,16 @@ long Quillgrid::onCmdRecalData(FXObject*, FXSelector, void*) {
   checkAxisMinMaxForLog(0);
   checkAxisMinMaxForLog(1);
   if (!curveData_TBL || curveData_TBL->getNumColumns() < 5) return 1;
+  // Every real value goes first, so that no row keeps a value of the axes
+  // as they were when a row does not convert (its box shown, the rows
+  // after it stay empty). The pixel columns stay, for the next
+  // recalculation.
   for (int r = 0; r < curveData_TBL->getNumRows(); ++r) {
     setCellIfChanged(curveData_TBL, r, 0, FXString::null);
     setCellIfChanged(curveData_TBL, r, 1, FXString::null);
-    if (!curveData_TBL->isEmpty(r, 3) && !getRealValues(r)) break;
   }
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    if (!curveData_TBL->isEmpty(r, 3) && !getRealValues(r)) break;
   return 1;
 }
 

@@ -97,6 +97,18 @@ FXString scalingWarningText(bool x, bool y) {
   return text;
 }
 
+FXString cellProblemText(const Cell& cell, const FXString& text, bool nonPositiveLog) {
+  const char* axis = cell.axis == 0 ? "X" : "Y";
+  const char* row = cell.row == 0 ? "Min" : "Max";
+  FXString shown = text;
+  shown.trim();
+  if (cell.column != 0) return FXStringFormat("The %s-axis \"%s\" point has not been clicked on the picture.", axis, row);
+  if (shown.empty()) return FXStringFormat("The %s-axis \"%s\" real value is empty.", axis, row);
+  return FXStringFormat(nonPositiveLog ? "The %s-axis \"%s\" real value \"%s\" is not greater than 0."
+                                       : "The %s-axis \"%s\" real value \"%s\" is not a number.",
+                        axis, row, shown.text());
+}
+
 FXString reversedCaption(bool x, bool y) {
   if (x && y) return "X & Y-axis definitions warning";
   if (x) return "X-axis definition warning";

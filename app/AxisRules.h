@@ -68,6 +68,16 @@ FX::FXString scalingWarningText(bool xSuspicious, bool ySuspicious);
 // Caption of the reversed-values warning; empty when neither is reversed.
 FX::FXString reversedCaption(bool xReversed, bool yReversed);
 
+// A cell of the two axis tables: axis 0 X, 1 Y; row 0 "Min", 1 "Max";
+// column 0 the typed real value, 1 and 2 the clicked pixel position.
+struct Cell {
+  int axis = 0, row = 0, column = 0;
+};
+// What is wrong with a cell that keeps the axes from converting, as the
+// error box says it: an empty or unreadable real value (with its text), a
+// point not clicked, or (nonPositiveLog) a value a log axis cannot take.
+FX::FXString cellProblemText(const Cell& cell, const FX::FXString& text, bool nonPositiveLog = false);
+
 // Where the cursor goes from (axis, row) of the axis tables: forward X min
 // -> X max -> Y min -> Y max -> X min, backward (Shift+Tab) the other way.
 void nextAxisCell(int axis, int row, bool backward, int* toAxis, int* toRow);

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "AutoFindRules.h"
+#include "AxisRules.h"
 #include "ImageDecode.h"
 #include "ImageRules.h"
 #include "StepClock.h"
@@ -961,7 +963,10 @@ public:
   // ---- axes and point picking
   // Axis definition: the two reference tables, the scales and the
   // conversion of a main-window position into real values.
-  bool areBothAxisDefined();
+  // failing, when given, gets the first cell that keeps the axes from
+  // being defined.
+  bool areBothAxisDefined(AxisRules::Cell* failing = nullptr);
+  void reportAxisCell(const FX::FXString& message, const AxisRules::Cell& cell, bool nonPositiveLog);
   bool getRealValues(int row, bool showErrors, int px, int py, double* x, double* y);
   bool getRealValues(int row);
   bool checkAxisLogScalingDefinitions();
@@ -1166,6 +1171,26 @@ public:
   // The tracer between the last two picked points (the handler's work
   // once an image and the search settings are known).
   void traceBetweenLastTwoPoints();
+  // Cells of curve-points rows kept before a trace writes over them.
+  struct TracedRows {
+    int first = 0;
+    std::vector<FX::FXString> cells;  // row by row, every column
+  };
+  TracedRows keepRows(int first, int last);
+  // Writes the traced points from firstRow on, each marked on the image;
+  // returns the last row written (firstRow - 1 when none).
+  int writeTracedPoints(const std::vector<AutoFindRules::Point>& points, int firstRow);
+  void showTracedRow(int row);
+  // The kept rows back, the rows after them up to lastWritten emptied, the
+  // real values converted again and the image marked without the trace.
+  void putRowsBack(const TracedRows& kept, int lastWritten);
+  // The error box of a trace that found at most one point.
+  void reportNothingTraced(int found);
+  // The question on a trace that ended away from the picked end point p2
+  // (how, by AutoFindRules::judgeTraceEnd); true when the user keeps the
+  // traced points.
+  bool keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
+                              int lastWritten);
   // Cells of a curve-points row, each followed by "|".
   FX::FXString curveRowText(int row);
   int searchLength = 30;
@@ -1298,9 +1323,6 @@ public:
   // Start-up timer rounds spent waiting for the window to show (a window
   // manager frames it first) before it is placed.
   int placementWaits = 0;
-  // Rows first..last of the curve-points table brought into view, in the
-  // table and in the column of controls.
-  void showCurveTableRows(int first, int last);
   void resetAxis();
   // Start directory of the next open dialog (settings and data files).
   FX::FXString openDialogDirectory;

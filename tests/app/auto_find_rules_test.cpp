@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AutoFindRules.h"
+#include "CrossingCurves.h"
 #include "TestHarness.h"
 #include "fox16.h"
 
@@ -331,6 +332,89 @@ TEST(AutoFindRules, ACurveLeavingThePictureEndsTheTrace) {
 
   // A start outside the row window finds nothing.
   EXPECT_TRUE(traceCurve(gap.picture(), curveColor(), search(UP), {10, 20}, {190, 20}, 10).empty());
+}
+
+// How a trace ended against the picked end point, by direction: the last
+// run found against the end point (x, y) = (300, 200), search length 30.
+TEST(AutoFindRules, TheEndOfATraceIsJudgedAgainstThePickedEndPoint) {
+  const struct {
+    int direction;
+    Point p1, last;
+    TraceEnd end;
+  } cases[] = {
+      // Up and Down walk the columns towards x = 300.
+      {UP, {100, 250}, {300, 200}, TraceEnd::AtEndPoint},
+      {UP, {100, 250}, {300, 230}, TraceEnd::AtEndPoint},   // a click 30 under the curve
+      {UP, {100, 250}, {300, 231}, TraceEnd::EndedFar},
+      {DOWN, {100, 250}, {299, 169}, TraceEnd::EndedFar},
+      {UP, {100, 250}, {270, 200}, TraceEnd::AtEndPoint},   // the curve ends 30 columns early
+      {DOWN, {100, 250}, {269, 200}, TraceEnd::StoppedShort},
+      {UP, {100, 250}, {150, 400}, TraceEnd::StoppedShort},  // short comes first
+      // Left and Right walk the rows from p1's row towards y = 200.
+      {RIGHT, {250, 300}, {300, 200}, TraceEnd::AtEndPoint},
+      {RIGHT, {250, 300}, {330, 170}, TraceEnd::AtEndPoint},
+      {RIGHT, {250, 300}, {331, 200}, TraceEnd::EndedFar},
+      {LEFT, {250, 300}, {300, 231}, TraceEnd::StoppedShort},  // upwards: 31 rows to go
+      {LEFT, {250, 300}, {300, 169}, TraceEnd::EndedFar},      // 31 rows past
+      {LEFT, {250, 100}, {300, 169}, TraceEnd::StoppedShort},  // downwards: 31 rows to go
+      {RIGHT, {250, 100}, {300, 231}, TraceEnd::EndedFar},
+  };
+  const Point p2{300, 200};
+  for (const auto& c : cases)
+    EXPECT_EQ(judgeTraceEnd(c.direction, 30, c.p1, p2, c.last), c.end)
+        << "direction " << c.direction << " last " << c.last.x << "," << c.last.y;
+  EXPECT_EQ(judgeTraceEnd(UP, 50, {100, 250}, p2, {300, 250}), TraceEnd::AtEndPoint);
+}
+
+// Two crossing lines of nearly the same blue, points picked under line A
+// before and after the crossing: the trace goes on along line B and ends
+// far from the end point. Along line A alone it ends there. A legend's
+// sample line of A's colour just under A takes the trace, which then
+// loses the curve where the sample line ends.
+TEST(AutoFindRules, ATraceThatLeavesThePickedCurveIsJudgedSo) {
+  using namespace crossing;
+  const int x1 = 100, x2 = 500;
+  const Point p1{x1, rowOfA(x1) + 10}, p2{x2, rowOfA(x2) + 10};
+  auto trace = [&](const std::vector<FXColor>& pixels, int tolerance, Point* last) {
+    Picture p;
+    p.pixels = pixels.data();
+    p.width = WIDTH;
+    p.height = HEIGHT;
+    return traceCurve(p, curveColor(lineA(), tolerance), search(UP), p1, p2, 30, last);
+  };
+  for (int tolerance : {25, 50, 100}) {
+    Point last{-1, -1, 0};
+    const std::vector<Point> points = trace(crossingLines(), tolerance, &last);
+    ASSERT_GE(points.size(), 2u) << tolerance;
+    EXPECT_EQ(last.x, x2) << tolerance;
+    EXPECT_NEAR(last.y, rowOfB(x2), 1) << tolerance << ": the trace ends on line B";
+    EXPECT_NEAR(points.back().y, rowOfB(points.back().x), 1) << tolerance;
+    EXPECT_EQ(judgeTraceEnd(UP, 30, p1, p2, last), TraceEnd::EndedFar) << tolerance;
+  }
+
+  Point last{-1, -1, 0};
+  const std::vector<Point> alone = trace(lineAOnly(), 50, &last);
+  EXPECT_EQ(alone.size(), 31u);
+  EXPECT_EQ(last.x, x2);
+  EXPECT_NEAR(last.y, rowOfA(x2), 1);
+  EXPECT_EQ(judgeTraceEnd(UP, 30, p1, p2, last), TraceEnd::AtEndPoint);
+
+  const std::vector<Point> legend = trace(lineWithLegend(), 50, &last);
+  EXPECT_EQ(last.x, LEGEND_LAST);
+  EXPECT_NEAR(last.y, LEGEND_ROW, 1);
+  EXPECT_NEAR(legend.back().y, LEGEND_ROW, 1);
+  EXPECT_EQ(judgeTraceEnd(UP, 30, p1, p2, last), TraceEnd::StoppedShort);
+
+  // A trace that finds nothing leaves lastFound as it was.
+  Point untouched{7, 8, 9};
+  Picture blank;
+  const std::vector<FXColor> white(size_t(WIDTH) * HEIGHT, FXRGB(255, 255, 255));
+  blank.pixels = white.data();
+  blank.width = WIDTH;
+  blank.height = HEIGHT;
+  EXPECT_TRUE(traceCurve(blank, curveColor(lineA()), search(UP), p1, p2, 30, &untouched).empty());
+  EXPECT_EQ(untouched.x, 7);
+  EXPECT_EQ(untouched.y, 8);
 }
 
 TEST(AutoFindRules, WholePictureTraceTakesOnePointPerColumnOrRow) {

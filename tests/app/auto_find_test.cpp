@@ -285,12 +285,16 @@ TEST_F(AutoFindTest, TheSamePairTwiceAndTracesThatFindTooLittle) {
   EXPECT_EQ(str(script.last().caption), "Auto-find error");
   EXPECT_EQ(str(script.last().text), "Pick 2 new points.");
 
-  // Two new points under nothing: nothing found, both points come back.
+  // Two new points under nothing: nothing found, both points come back,
+  // and an error box says so.
   w->onCmdClearTable(nullptr, 0, nullptr);
   pick(0, 150, 110);
   pick(1, 250, 110);
   autoFind();
-  EXPECT_EQ(script.count(), 1u);
+  ASSERT_EQ(script.count(), 2u);
+  EXPECT_EQ(str(script.last().caption), "Auto-find error");
+  EXPECT_EQ(str(script.last().text).rfind("No curve pixels of the chosen colour were found between the two points.", 0),
+            0u);
   // The pixel positions come back; their real values are converted again.
   EXPECT_EQ(number(0, 3), ex + 150);
   EXPECT_EQ(number(1, 3), ex + 250);

@@ -143,14 +143,17 @@ TEST_F(AxesTest, ErrorBoxesAndRecalculation) {
   setPoint(1, 250, 300);
   curve->setItemText(1, 0, "old");
 
-  // Undefined axes: one box for the first row; the loop stops there.
+  // Undefined axes: one box, for the first row, naming the first cell
+  // missing; no row keeps a real value, every row its pixels.
   command(w->recalData_Btn, Quillgrid::ID_RECAL_DATA);
   ASSERT_EQ(script.count(), 1u);
   EXPECT_EQ(text(script.last().caption), "Axis error");
-  EXPECT_EQ(text(script.last().text), "Enter the real values for the axis min and max");
+  EXPECT_EQ(text(script.last().text),
+            "Enter the real values for the axis min and max\n\nThe X-axis \"Min\" real value is empty.");
   EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
   EXPECT_TRUE(curve->isEmpty(0, 0));
-  EXPECT_EQ(text(curve->getItemText(1, 0)), "old") << "rows below the failure keep their values";
+  EXPECT_TRUE(curve->isEmpty(1, 0)) << "rows below the failure keep no earlier values";
+  EXPECT_EQ(curve->toInt(1, 3), 250);
   // The readout never shows a box.
   double x, y;
   EXPECT_FALSE(w->getRealValues(-1, true, 10, 10, &x, &y));
@@ -160,7 +163,9 @@ TEST_F(AxesTest, ErrorBoxesAndRecalculation) {
   defineBothAxes();
   w->axisScaleType_y = 1;
   EXPECT_FALSE(w->getRealValues(0));
-  EXPECT_EQ(text(script.last().text), "For a log type axis the value must be greater than 0.");
+  EXPECT_EQ(text(script.last().text),
+            "For a log type axis the value must be greater than 0.\n\n"
+            "The Y-axis \"Min\" real value \"0\" is not greater than 0.");
   EXPECT_NEAR(curve->toDouble(0, 0), 50.0, 1e-9);
   EXPECT_TRUE(curve->isEmpty(0, 1));
 

@@ -1,6 +1,7 @@
 // The axis arithmetic: conversions both ways on linear and log axes, the
 // exp() form, X rounding and Arrhenius, the live angle, the warnings'
-// tests and texts, and the cursor moves between the axis tables.
+// tests and texts, the cell an error box names, and the cursor moves
+// between the axis tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +109,23 @@ TEST(AxisWarnings, SuspiciousScalingAndTexts) {
   EXPECT_STREQ(reversedCaption(true, true).text(), "X & Y-axis definitions warning");
   EXPECT_STREQ(reversedCaption(false, true).text(), "Y-axis definition warning");
   EXPECT_TRUE(reversedCaption(false, false).empty());
+}
+
+TEST(AxisTables, TheCellThatKeepsTheAxesFromConvertingIsNamed) {
+  const struct {
+    Cell cell;
+    const char* text;
+    bool nonPositiveLog;
+    const char* said;
+  } cases[] = {
+      {{0, 1, 0}, "-1O", false, "The X-axis \"Max\" real value \"-1O\" is not a number."},
+      {{1, 0, 0}, " exp(x) ", false, "The Y-axis \"Min\" real value \"exp(x)\" is not a number."},
+      {{0, 0, 0}, "  ", false, "The X-axis \"Min\" real value is empty."},
+      {{1, 1, 2}, "", false, "The Y-axis \"Max\" point has not been clicked on the picture."},
+      {{0, 1, 1}, "", false, "The X-axis \"Max\" point has not been clicked on the picture."},
+      {{1, 0, 0}, "-2", true, "The Y-axis \"Min\" real value \"-2\" is not greater than 0."},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(cellProblemText(c.cell, c.text, c.nonPositiveLog).text(), c.said);
 }
 
 TEST(AxisTables, TabMovesRoundTheFourCells) {

@@ -52,22 +52,6 @@ protected:
       typeKey((FXuchar)*c, one);
     }
   }
-  // The rows of the curve-points table that show on the screen: inside the
-  // table's view and inside the view of the column of controls.
-  std::vector<int> rowsOnScreen() {
-    std::vector<int> rows;
-    FXScrollWindow* column = w->controlColumnScroll;
-    const int header = t->getColumnHeader()->shown() ? t->getColumnHeader()->getHeight() : 0;
-    const int bottom = t->getHeight() - (t->horizontalScrollBar()->shown() ? t->horizontalScrollBar()->getHeight() : 0);
-    for (int y = header; y < bottom; ++y) {
-      int cx = 0, cy = 0;
-      t->translateCoordinatesTo(cx, cy, column, t->getWidth() / 2, y);
-      if (cy < 0 || cy >= column->getViewportHeight()) continue;
-      const int r = t->rowAtY(y);
-      if (r >= 0 && (rows.empty() || rows.back() != r)) rows.push_back(r);
-    }
-    return rows;
-  }
 };
 }  // namespace
 
@@ -87,34 +71,40 @@ TEST_F(ImageTabDetailsTest, ANewPictureStartsAtItsTopLeftCorner) {
   EXPECT_EQ(w->imageView->getYPosition(), 0);
 }
 
-// After a trace the row just written shows in the table and on the screen,
-// with "Recal data" beside it.
-TEST_F(ImageTabDetailsTest, AfterATraceTheTableShowsTheRowJustWritten) {
+// After a trace the curve-points table shows the row just written; the
+// column of controls stays where the user left it, so the next click lands
+// on the control that was under the pointer.
+TEST_F(ImageTabDetailsTest, AfterATraceOnlyTheTableScrollsToTheRowJustWritten) {
   ASSERT_TRUE(w->loadImage(writePicture("curve.bmp", WIDTH, HEIGHT, 150).c_str()));
-  ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }));
+  ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }, 30000));
   qgtest::runFor(100);
   w->layout();
   w->getExtraPixels();
   // The column of controls is taller than its view, as on a screen of
-  // 1280 x 1024, and starts at its top.
+  // 1280 x 1024.
   FXScrollWindow* column = w->controlColumnScroll;
   ASSERT_GT(column->contentWindow()->getHeight(), column->getViewportHeight());
-  column->setPosition(0, 0);
   defineAxes();
-  click(60, 150);
-  click(340, 150);
-  const int picked = w->getLastRowWithData();
-  ASSERT_EQ(picked, 1);
-  w->handle(w, FXSEL(SEL_COMMAND, Quillgrid::ID_AUTO_FIND_CURVE), nullptr);
-  w->layout();
-  const int last = w->getLastRowWithData();
-  ASSERT_GT(last, 20);
-  const std::vector<int> rows = rowsOnScreen();
-  EXPECT_NE(std::find(rows.begin(), rows.end(), last), rows.end()) << last << " not among the rows shown";
-  int bx = 0, by = 0;
-  w->recalData_Btn->translateCoordinatesTo(bx, by, column, 0, 0);
-  EXPECT_GE(by, 0);
-  EXPECT_LE(by + w->recalData_Btn->getHeight(), column->getViewportHeight());
+  for (int top : {0, -40}) {
+    SCOPED_TRACE(top);
+    press(w->clearData_Btn);
+    click(60, 150);
+    click(340, 150);
+    ASSERT_EQ(w->getLastRowWithData(), 1);
+    column->setPosition(0, top);
+    w->layout();
+    int bx = 0, by = 0;
+    w->autoFindCurve_Btn->translateCoordinatesTo(bx, by, w, 0, 0);
+    press(w->autoFindCurve_Btn);
+    w->layout();
+    const int last = w->getLastRowWithData();
+    ASSERT_GT(last, 20);
+    EXPECT_TRUE(t->isItemVisible(last, 0)) << last << " not shown in the table";
+    EXPECT_EQ(column->getYPosition(), top);
+    int ax = 0, ay = 0;
+    w->autoFindCurve_Btn->translateCoordinatesTo(ax, ay, w, 0, 0);
+    EXPECT_EQ(ay, by) << "the button moved under the pointer";
+  }
 }
 
 // A right click that selects another row moves the highlight there.
@@ -205,4 +195,58 @@ TEST_F(ImageTabDetailsTest, TheAxisTablesRedMarkGoesWhenItsValuesAreValid) {
       EXPECT_NE(X->getBackColor(), RED);
     }
   }
+}
+
+// "Recal data" with an X max typed as "-1O" (a letter O): the box names the
+// cell and its text, which is marked in its table; no curve point keeps a
+// real value of the earlier axes, and each keeps its pixels, so that
+// "Recal data" after the value is mended brings every value back.
+TEST_F(ImageTabDetailsTest, AFailedRecalculationKeepsNoOldValuesAndNamesTheCell) {
+  defineAxes();
+  const int xs[5] = {80, 140, 200, 260, 320};
+  for (int x : xs) click(x, 150);
+  ASSERT_EQ(w->getLastRowWithData(), 4);
+  std::vector<std::string> before;
+  for (int r = 0; r < 5; ++r) before.push_back(w->curveRowText(r).text());
+
+  Table_lom2* X = w->axisDataPoints_TBL[0];
+  auto typeInto = [&](int row, const char* value) {
+    X->setFocus();
+    X->setCurrentItem(row, 0);
+    typeText(value);
+    typeKey(KEY_Return, "\r");
+    ASSERT_STREQ(X->getItemText(row, 0).text(), value);
+  };
+  typeInto(1, "-1O");
+  {
+    qgtest::ModalScript script;
+    // While the box is up the table shows no value of the earlier axes.
+    script.then([&](ModalSeam::Request&) -> FXuint {
+      for (int r = 0; r < 5; ++r) EXPECT_TRUE(t->isEmpty(r, 0) && t->isEmpty(r, 1)) << r;
+      return MBOX_CLICKED_OK;
+    });
+    press(w->recalData_Btn);
+    ASSERT_EQ(script.count(), 1u);
+    EXPECT_EQ(std::string(script.last().caption.text()), "Axis error");
+    EXPECT_EQ(std::string(script.last().text.text()),
+              "Enter the real values for the axis min and max\n\n"
+              "The X-axis \"Max\" real value \"-1O\" is not a number.");
+  }
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_TRUE(t->isEmpty(r, 0)) << r;
+    EXPECT_TRUE(t->isEmpty(r, 1)) << r;
+    EXPECT_EQ(t->toInt(r, 3) - w->extraPixels[0], xs[r]) << r;
+    EXPECT_EQ(int(t->toDouble(r, 4)) - w->extraPixels[1], 150) << r;
+  }
+  EXPECT_TRUE(X->isItemSelected(1, 0));
+  EXPECT_EQ(X->getCurrentRow(), 1);
+  EXPECT_EQ(X->getCurrentColumn(), 0);
+  EXPECT_FALSE(X->isItemSelected(0, 0));
+  for (int r = 0; r < 2; ++r) EXPECT_FALSE(w->axisDataPoints_TBL[1]->isItemSelected(r, 0)) << r;
+
+  typeInto(1, "300");
+  qgtest::ModalScript script;
+  press(w->recalData_Btn);
+  EXPECT_EQ(script.count(), 0u);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(std::string(w->curveRowText(r).text()), before[r]) << r;
 }

@@ -165,6 +165,40 @@ ModalScript::ModalScript() {
 
 ModalScript::~ModalScript() { ModalSeam::setResponder(detail::defaultAnswer); }
 
+RealModalBoxes::RealModalBoxes() { ModalSeam::setResponder(ModalSeam::Responder()); }
+RealModalBoxes::~RealModalBoxes() { ModalSeam::setResponder(detail::defaultAnswer); }
+
+FXDEFMAP(KeyOnModalBox) KeyOnModalBoxMap[] = {FXMAPFUNC(SEL_TIMEOUT, KeyOnModalBox::ID_TRY, KeyOnModalBox::onTry)};
+FXIMPLEMENT(KeyOnModalBox, FXObject, KeyOnModalBoxMap, ARRAYNUMBER(KeyOnModalBoxMap))
+
+KeyOnModalBox::KeyOnModalBox(FXuint key, FXuint otherwise) : key_(key), otherwise_(otherwise) {
+  app()->addTimeout(this, ID_TRY, 50);
+}
+
+KeyOnModalBox::~KeyOnModalBox() { app()->removeTimeout(this, ID_TRY); }
+
+long KeyOnModalBox::onTry(FXObject*, FXSelector, void*) {
+  FXWindow* box = app()->getModalWindow();
+  if (!pressed_) {
+    if (!box || !box->shown()) {
+      if (++tries_ < 600) app()->addTimeout(this, ID_TRY, 50);
+      return 1;
+    }
+    pressed_ = true;
+    FXEvent ev;
+    ev.type = SEL_KEYPRESS;
+    ev.code = key_;
+    ev.state = 0;
+    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &ev);
+    ev.type = SEL_KEYRELEASE;
+    box->handle(box, FXSEL(SEL_KEYRELEASE, 0), &ev);
+    app()->addTimeout(this, ID_TRY, 5000);
+    return 1;
+  }
+  if (box) app()->stopModal(box, otherwise_);
+  return 1;
+}
+
 ModalScript& ModalScript::press(FXuint button) {
   answers_.push_back([button](ModalSeam::Request&) { return button; });
   return *this;

@@ -131,6 +131,39 @@ private:
   std::deque<Answer> answers_;
 };
 
+// Shows the program's real modal boxes and dialogs while alive, for a test
+// that answers them as a user does (KeyOnModalBox); afterwards the harness
+// answers them again. A box nobody answers blocks the test.
+class RealModalBoxes {
+public:
+  RealModalBoxes();
+  ~RealModalBoxes();
+  RealModalBoxes(const RealModalBoxes&) = delete;
+  RealModalBoxes& operator=(const RealModalBoxes&) = delete;
+};
+
+// Presses a key on the next real modal box, as the user would: a key
+// press and release on the box's window, from a timer that fires while the
+// box's modal loop runs (it waits up to 30 s for the box to show). A box
+// the key does not close is closed after 5 s with `otherwise`, so that the
+// test fails rather than hangs.
+class KeyOnModalBox : public FX::FXObject {
+  FXDECLARE(KeyOnModalBox)
+public:
+  enum { ID_TRY = 1 };
+  KeyOnModalBox() {}
+  KeyOnModalBox(FX::FXuint key, FX::FXuint otherwise);
+  ~KeyOnModalBox();
+  long onTry(FX::FXObject*, FX::FXSelector, void*);
+  // The key was pressed on a box.
+  bool pressed() const { return pressed_; }
+
+private:
+  FX::FXuint key_ = 0, otherwise_ = 0;
+  int tries_ = 0;
+  bool pressed_ = false;
+};
+
 }  // namespace qgtest
 
 // Skips a test that needs the shared reference data when it is not there,
