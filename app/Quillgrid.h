@@ -266,6 +266,9 @@ public:
   long onCmdSetIntercept(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdNumRowsInXYTables(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onKeyPressIntercept(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
+  // A y-intercept typed and the field left: with "Set" ticked, a valid
+  // value other than that of the fit shown fits again.
+  long onCmdInterceptField(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactorRightButton(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactor(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactorField(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
@@ -771,6 +774,13 @@ public:
   void showLMPStuff(bool show);
   void setEquationSlopeLabels(bool positive, bool negative);
   void enableDisableInterceptInput();
+  // The y-intercept field's value: false when its text (blanks trimmed)
+  // is empty or not a number.
+  bool interceptValue(double* value);
+  // Whether "Set" of the y-intercept is ticked (and can be).
+  bool interceptIsSet();
+  // The y-intercept the last run fitted through; NAN when it fitted none.
+  double interceptOfFit = NAN;
   void setScaleFactorTextfieldBackColor();
   int getLastRowWithData();
   // Shows or hides a widget and asks for a new layout.
@@ -1089,6 +1099,13 @@ public:
   void tellEquationsLosingTheirFit(const FX::FXString& text);
   bool holdFitWarnings = false;
   FX::FXString heldFitWarning;
+  // The warning last shown: a run that gives the same warning again (the
+  // same fit written the same way) does not show it; a run whose
+  // equations carry their fits clears it.
+  FX::FXString fitWarningTold;
+  // The y scale factor the last run read: a factor entered that does not
+  // differ from it needs no new fit.
+  double scaleFactorOfFit = 1.0;
   // The x range of zone z as the plot note writes it: from its lower to
   // its upper limit (the first point for zone 0), in the user's x.
   FX::FXString zoneRangeText(int z);

@@ -13,6 +13,7 @@
 #include "EquationRules.h"
 #include "FitWindowFixture.h"
 #include "Globals.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -178,18 +179,7 @@ protected:
       out << values << own << ";" << found << ";" << label << "\n";
     }
   }
-  // The mouse pressed and released on a widget, as a click sends it.
-  static void click(FXWindow* widget) {
-    FXEvent ev;
-    ev.code = LEFTBUTTON;
-    ev.win_x = ev.win_y = 3;
-    ev.root_x = ev.root_y = 20;
-    ev.moved = FALSE;
-    ev.type = SEL_LEFTBUTTONPRESS;
-    widget->handle(widget, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
-    ev.type = SEL_LEFTBUTTONRELEASE;
-    widget->handle(widget, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
-  }
+  static void click(FXWindow* widget) { qgtest::clickOn(widget); }
   void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   qgtest::ModalScript script;
 };
