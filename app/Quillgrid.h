@@ -1138,8 +1138,13 @@ public:
   void clearClipBoard();
   void setCopyButtonsText();
   // Selects and copies the block from cell (0, 0) to the last row and the
-  // last column that hold a non-blank cell anywhere in the table.
-  void copyUsedBlock(Table_lom2* table);
+  // last column that hold a non-blank cell anywhere in the table; false
+  // (and the clipboard as it was) when no cell holds one.
+  bool copyUsedBlock(Table_lom2* table);
+  // Tells the user why a table copy copied nothing: the table holds no
+  // values in the copied columns, or the first row lacks one (a copy ends
+  // at the first row with an empty cell).
+  void tellNothingCopied(Table_lom2* table, int first, int last);
 
   // The current pop-up pane of the spreadsheet-formula fields.
   FX::FXMenuPane* popUpPaneExcelEqn = nullptr;
