@@ -356,9 +356,13 @@ bool Quillgrid::splitIntoZones(FitRun& run) {
   if (numEquations < 1) numEquations = 1;
   if (numEquations > NUM_ZONES) numEquations = NUM_ZONES;
   const int n = run.n = numEquations;
-  // The limits are kept inside the data; the plot is drawn only once the
+  // The limits are kept inside the data, or spread evenly over data that
+  // replaced the table's earlier data; the plot is drawn only once the
   // fit is made, so a refused run shows no fit.
-  placeZoneMarkers(false, false);
+  const int source = run.lmp ? 2 : dataSource;
+  const bool newData = source >= 0 && source < 3 && zoneLimitsForNewData[source];
+  if (newData) zoneLimitsForNewData[source] = false;
+  placeZoneMarkers(newData, false);
 
   // The end margins widen the range for either sign, so the smallest and
   // the largest point always lie inside.

@@ -1255,6 +1255,14 @@ public:
   // plot's range set to that data; nothing changes with fewer than two
   // rows or with data the fit type cannot take.
   void setDefaultZoneMarkers();
+  // Per data source (0 curve points, 1 XY values, 2 Larson-Miller): the
+  // table's data were replaced (a paste, "Copy image x/y data", a cleared
+  // table filled anew) since its last fit, so the limits of the data
+  // before say nothing about them: that fit starts from even limits over
+  // the new data, as a fresh start does. Limits read from a data file
+  // with their data clear these.
+  bool zoneLimitsForNewData[3] = {false, false, false};
+  void dataOfSourceReplaced(int source);
   // Writes the Larson-Miller constant C with the decimals into its field.
   void showLarsonMillerConstant(double C, int decimals);
 
