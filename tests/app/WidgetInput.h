@@ -23,22 +23,36 @@ inline void clickOn(FX::FXWindow* widget, FX::FXuint button = FX::LEFTBUTTON) {
   widget->handle(widget, FXSEL(ev.type, 0), &ev);
 }
 
-// A key typed into a field (or any widget) that has the focus.
-inline void typeKey(FX::FXWindow* field, FX::FXuint code, const char* text) {
+// A key typed into a field (or any widget) that has the focus, with the
+// modifier keys of `state` held (CONTROLMASK, ...); the answer to the
+// press.
+inline long typeKey(FX::FXWindow* field, FX::FXuint code, const char* text, FX::FXuint state = 0) {
   FX::FXEvent ev;
   ev.type = FX::SEL_KEYPRESS;
   ev.code = code;
-  ev.state = 0;
+  ev.state = state;
   ev.text = text;
-  field->handle(field, FXSEL(FX::SEL_KEYPRESS, 0), &ev);
+  const long handled = field->handle(field, FXSEL(FX::SEL_KEYPRESS, 0), &ev);
   ev.type = FX::SEL_KEYRELEASE;
   field->handle(field, FXSEL(FX::SEL_KEYRELEASE, 0), &ev);
+  return handled;
 }
 
 // Printable characters typed one by one (their key codes are their
 // character codes).
 inline void typeText(FX::FXWindow* field, const char* text) {
   for (const char* c = text; *c; ++c) typeKey(field, (FX::FXuchar)*c, std::string(1, *c).c_str());
+}
+
+// The button in a window tree that sends the message id (for buttons the
+// window keeps no member of).
+inline FX::FXButton* buttonSending(FX::FXWindow* root, FX::FXSelector id) {
+  for (FX::FXWindow* c = root->getFirst(); c; c = c->getNext()) {
+    FX::FXButton* b = dynamic_cast<FX::FXButton*>(c);
+    if (b && b->getSelector() == id) return b;
+    if (FX::FXButton* found = buttonSending(c, id)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace qgtest

@@ -6,6 +6,7 @@
 
 #include "ForeignClipboard.h"
 #include "PickedGraphFixture.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -43,14 +44,6 @@ protected:
     qgtest::ModalScript script;
     press(w->fitData_Btn);
     ASSERT_TRUE(w->copyEqns_Btn->isEnabled()) << (script.count() ? script.last().text.text() : "");
-  }
-  static FXButton* buttonOf(FXWindow* root, FXSelector id) {
-    for (FXWindow* c = root->getFirst(); c; c = c->getNext()) {
-      FXButton* b = dynamic_cast<FXButton*>(c);
-      if (b && b->getSelector() == id) return b;
-      if (FXButton* found = buttonOf(c, id)) return found;
-    }
-    return nullptr;
   }
   std::vector<double> limits() const {
     return std::vector<double>(w->fitPlotZoneMarkers_real_x, w->fitPlotZoneMarkers_real_x + ZONES);
@@ -99,7 +92,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
   expectEvenLimits(10, 230);
 
   // "Clear table", then values typed on x = 5..400.
-  FXButton* clear = buttonOf(w, Quillgrid::ID_CLEAR_XY_VALUES_TABLE);
+  FXButton* clear = qgtest::buttonSending(w, Quillgrid::ID_CLEAR_XY_VALUES_TABLE);
   ASSERT_NE(clear, nullptr);
   press(clear);
   typeRows(5, 400, 40);
@@ -132,11 +125,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
     xy->killSelection(FALSE);
     xy->setCurrentItem(0, 0, FALSE);
     xy->selectRange(0, 0, 0, 0, FALSE);
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = KEY_v;
-    ev.state = CONTROLMASK;
-    ASSERT_EQ(xy->handle(xy, FXSEL(SEL_KEYPRESS, 0), &ev), 1);
+    ASSERT_EQ(qgtest::typeKey(xy, KEY_v, "v", CONTROLMASK), 1);
   };
   controlV(rowsText(6, 30, 5));
   ASSERT_EQ(xy->getItemText(4, 0), "30");

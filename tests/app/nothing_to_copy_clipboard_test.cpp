@@ -6,6 +6,7 @@
 
 #include "ForeignClipboard.h"
 #include "PickedGraphFixture.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -18,22 +19,13 @@ protected:
     if (!w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s)) return "<nothing>";
     return s.text();
   }
-  // The button of a window tree that sends the message id.
-  static FXButton* buttonOf(FXWindow* root, FXSelector id) {
-    for (FXWindow* c = root->getFirst(); c; c = c->getNext()) {
-      FXButton* b = dynamic_cast<FXButton*>(c);
-      if (b && b->getSelector() == id) return b;
-      if (FXButton* found = buttonOf(c, id)) return found;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   defineAxes();
   click(100, 200);  // one curve point: the Image tab's copy buttons are enabled
   ASSERT_FALSE(t->isEmpty(0, 1));
-  FXButton* lmpCopy = buttonOf(w, Quillgrid::ID_COPY_LMP_TABLE);
+  FXButton* lmpCopy = qgtest::buttonSending(w, Quillgrid::ID_COPY_LMP_TABLE);
   ASSERT_NE(lmpCopy, nullptr);
   struct Case {
     const char* name;
