@@ -301,13 +301,16 @@ FXString equationText(int zone, const FXString* coefficientTexts, int order, con
 }
 
 FXString convertedCellText(int scale, const FXString& cell) {
+  // 273.15 is written as 27315E-2, without a decimal symbol, as the
+  // formulas write their numbers: a spreadsheet whose decimal symbol is
+  // the comma reads it as the same number.
   switch (scale) {
-    case 0: return cell + "+273.15";
-    case 1: return "(" + cell + "-32)*5/9+273.15";
+    case 0: return cell + "+27315E-2";
+    case 1: return "(" + cell + "-32)*5/9+27315E-2";
     case 2: return "(" + cell + "-32)*5/9";
-    case 3: return cell + "-273.15";
+    case 3: return cell + "-27315E-2";
     case 4: return cell + "*9/5+32";
-    case 5: return "(" + cell + "-273.15)*9/5+32";
+    case 5: return "(" + cell + "-27315E-2)*9/5+32";
     default: return cell;
   }
 }

@@ -1,8 +1,8 @@
 // With "x is T" the fit takes x converted from the user's temperature unit;
 // the spreadsheet formula of each equation reads x from the user's own
 // column, so its variable carries the same conversion (for example
-// (A2+273.15) for C -> K, also inside LN( ) and 1/x), and the formula
-// evaluated on the user's values gives the fit.
+// (A2+27315E-2), that is A2 + 273.15, for C -> K, also inside LN( ) and
+// 1/x), and the formula evaluated on the user's values gives the fit.
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -129,15 +129,15 @@ private:
 
 TEST(FormulaValueOfTests, ReadsTheFormulasAsASpreadsheetDoes) {
   EXPECT_DOUBLE_EQ(FormulaValue("= 2.0E+00*A2^2 - 3.0E+00*A2 + 5.0E+00", "A2", 4).evaluate(), 25);
-  EXPECT_DOUBLE_EQ(FormulaValue("= -1.0E+00*(A2+273.15)^2", "A2", 1).evaluate(), -274.15 * 274.15);
+  EXPECT_DOUBLE_EQ(FormulaValue("= -1.0E+00*(A2+27315E-2)^2", "A2", 1).evaluate(), -274.15 * 274.15);
   EXPECT_DOUBLE_EQ(FormulaValue("= exp(1.0E+00*LN(A2*9/5+32))", "A2", 10).evaluate(), 50);
   EXPECT_DOUBLE_EQ(FormulaValue("= 2.0E+00*(1/((A2-32)*5/9))", "A2", 50).evaluate(), 0.2);
   EXPECT_TRUE(std::isnan(FormulaValue("= 2.0E+00*B7", "A2", 1).evaluate()));
 }
 
 TEST(EquationRules, VariableCarriesTheTemperatureConversion) {
-  const char* cells[6] = {"A2+273.15", "(A2-32)*5/9+273.15", "(A2-32)*5/9", "A2-273.15", "A2*9/5+32",
-                          "(A2-273.15)*9/5+32"};
+  const char* cells[6] = {"A2+27315E-2", "(A2-32)*5/9+27315E-2", "(A2-32)*5/9", "A2-27315E-2", "A2*9/5+32",
+                          "(A2-27315E-2)*9/5+32"};
   for (int scale = 0; scale < 6; ++scale) {
     const std::string c = cells[scale];
     EXPECT_EQ(std::string(eqn::convertedCellText(scale, "A2").text()), c);
@@ -292,7 +292,7 @@ TEST_F(TemperatureFormulas, WithoutConversionTheFormulasReadTheCellAsItIs) {
   typeLMP(lmp);
   pressFitData();
   const std::string formula = field(w->excelEqn_TF[0]);
-  EXPECT_EQ(formula.find("273.15"), std::string::npos) << formula;
+  EXPECT_EQ(formula.find("27315E-2"), std::string::npos) << formula;
   std::vector<Row> atLmp;
   for (const Row& row : lmp) atLmp.push_back({(std::log10(row.a) + 20) * row.c / 1000, row.b, 0});
   keepForSpreadsheet(formula, atLmp, "LMP");
@@ -315,12 +315,12 @@ TEST_F(TemperatureFormulas, NamedCellIsConvertedAndCopiedEquationsKeepTheFittedX
   w->temperatureScale_LB->setCurrentItem(0, TRUE);  // C -> K
   pressFitData();
   const std::string formula = field(w->excelEqn_TF[0]);
-  EXPECT_NE(formula.find("*(C7+273.15)^2"), std::string::npos) << formula;
+  EXPECT_NE(formula.find("*(C7+27315E-2)^2"), std::string::npos) << formula;
   EXPECT_NEAR(FormulaValue(formula, "C7", 100).evaluate(), 1e-3 * 373.15 * 373.15 + 4, 1e-3);
   EXPECT_NE(std::string(w->addNewlinesToPlotNote(FXString::null).text()).find(formula), std::string::npos);
   const std::string copied = w->hiddenLMPStuff_TBL->getItemText(w->hiddenTableEqnRows[0], 0).text();
   EXPECT_NE(copied.find("*x^2"), std::string::npos) << copied;
-  EXPECT_EQ(copied.find("273.15)"), std::string::npos) << copied;
+  EXPECT_EQ(copied.find("27315E-2"), std::string::npos) << copied;
 
   // Unchecked: the cell as it is.
   click(w->xAxisIsTemperature_Chk);
