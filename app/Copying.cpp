@@ -34,7 +34,6 @@ void Quillgrid::clearClipBoard() {
 }
 
 long Quillgrid::onCmdCopyTable(FXObject* sender, FXSelector sel, void*) {
-  clearClipBoard();
   Table_lom2* table = nullptr;
   int first = 0, last = 1, optional = -1;
   const int id = FXSELID(sel);
@@ -86,16 +85,53 @@ long Quillgrid::onCmdCopyTable(FXObject* sender, FXSelector sel, void*) {
       break;
     }
   }
-  if (rows == 0) return 1;
+  // Nothing to copy: the clipboard keeps what it holds, and the user who
+  // asked hears why (the copies after a trace do not ask).
+  if (rows == 0) {
+    if (sender) tellNothingCopied(table, first, last);
+    return 1;
+  }
   if (optionalText) last = optional;
 
+  clearClipBoard();
   table->setFocus();
   copyBlock(table, this, 0, rows - 1, first, last);
   return 1;
 }
 
-void Quillgrid::copyUsedBlock(Table_lom2* table) {
-  if (!table || table->getNumRows() < 1) return;
+void Quillgrid::tellNothingCopied(Table_lom2* table, int first, int last) {
+  const char* name = table == curveData_TBL           ? "curve points table"
+                     : table == xyValues_TBL          ? "xy values table"
+                     : table == convertedXYValues_TBL ? "converted values table"
+                                                      : "Larson-Miller table";
+  // The first copied column whose cell in row 1 is empty, and whether any
+  // row holds a value in the copied columns.
+  int emptyColumn = -1;
+  bool values = false;
+  for (int c = first; c <= last && c < table->getNumColumns(); ++c) {
+    if (emptyColumn < 0 && table->getItemText(0, c).empty()) emptyColumn = c;
+    for (int r = 0; r < table->getNumRows() && !values; ++r) values = !table->isEmpty(r, c);
+  }
+  auto columnName = [this, table](int c) {
+    return table == curveData_TBL && c < 5 ? CURVE_DATA_COLUMN_NAMES[c] : table->getColumnText(c);
+  };
+  FXString text;
+  if (!values && first == last) {
+    text = FXStringFormat("The %s holds no \"%s\" values to copy.", name, columnName(first).text());
+  } else if (!values || emptyColumn < 0) {
+    text = FXStringFormat("The %s holds no values to copy.", name);
+  } else {
+    const FXString column = columnName(emptyColumn);
+    text = FXStringFormat(
+        "Row 1 of the %s has no \"%s\" value, and a copy takes the rows down to the first one with an empty "
+        "cell, so there was nothing to copy.",
+        name, column.text());
+  }
+  ModalSeam::information(this, MBOX_OK, "Nothing copied", text + "\nThe clipboard keeps what it held.");
+}
+
+bool Quillgrid::copyUsedBlock(Table_lom2* table) {
+  if (!table || table->getNumRows() < 1) return false;
   int lastRow = -1, lastColumn = -1;
   for (int r = 0; r < table->getNumRows(); ++r)
     for (int c = 0; c < table->getNumColumns(); ++c)
@@ -103,17 +139,18 @@ void Quillgrid::copyUsedBlock(Table_lom2* table) {
         if (r > lastRow) lastRow = r;
         if (c > lastColumn) lastColumn = c;
       }
-  if (lastRow < 0 || lastColumn < 0) return;
+  if (lastRow < 0 || lastColumn < 0) return false;
   copyBlock(table, this, 0, lastRow, 0, lastColumn);
+  return true;
 }
 
 long Quillgrid::onCmdCopyLMPTable(FXObject*, FXSelector, void*) {
-  copyUsedBlock(lmpData_TBL);
+  if (lmpData_TBL && !copyUsedBlock(lmpData_TBL)) tellNothingCopied(lmpData_TBL, 0, lmpData_TBL->getNumColumns() - 1);
   return 1;
 }
 
 long Quillgrid::onCmdCopyXYValuesTable(FXObject*, FXSelector, void*) {
-  copyUsedBlock(xyValues_TBL);
+  if (xyValues_TBL && !copyUsedBlock(xyValues_TBL)) tellNothingCopied(xyValues_TBL, 0, xyValues_TBL->getNumColumns() - 1);
   return 1;
 }
 

@@ -20,6 +20,8 @@ void Quillgrid::openDataFile(FXString path) {
   onCmdClearXYValuesTable(nullptr, 0, nullptr);
   onCmdClearLMPTable(nullptr, 0, nullptr);
   applyIniLines(lines, true);
+  // The file's zone limits belong to the file's data.
+  for (bool& fresh : zoneLimitsForNewData) fresh = false;
   updateRecentlyUsedFileList(path, 1);
   afterReadingDatafiles(false);
   // The curve points keep their pixel positions, but their real values

@@ -300,9 +300,30 @@ FXString equationText(int zone, const FXString* coefficientTexts, int order, con
   return text;
 }
 
-FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitType) {
+FXString convertedCellText(int scale, const FXString& cell) {
+  // 273.15 is written as 27315E-2, without a decimal symbol, as the
+  // formulas write their numbers: a spreadsheet whose decimal symbol is
+  // the comma reads it as the same number.
+  switch (scale) {
+    case 0: return cell + "+27315E-2";
+    case 1: return "(" + cell + "-32)*5/9+27315E-2";
+    case 2: return "(" + cell + "-32)*5/9";
+    case 3: return cell + "-27315E-2";
+    case 4: return cell + "*9/5+32";
+    case 5: return "(" + cell + "-27315E-2)*9/5+32";
+    default: return cell;
+  }
+}
+
+FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitType, int temperatureScale) {
   FXString name = cellText;
   name.trim();
+  // The cell holds x in the user's unit; the fit took x converted, so the
+  // formula converts the cell's value as the fit did (the Larson-Miller
+  // fit takes its temperatures as they are).
+  const bool converted = !simpleFormat && !name.empty() && curveFitType != LMP_FIT_TYPE &&
+                         temperatureScale >= 0 && temperatureScale <= 5;
+  if (converted) name = convertedCellText(temperatureScale, name);
   if (simpleFormat) {
     name = "x";
   } else if (curveFitType == 1 || curveFitType == 3) {
@@ -311,9 +332,10 @@ FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitT
   } else if (curveFitType == 4) {
     // The formulas write "coefficient*variable^n"; a bracketed reciprocal
     // keeps that a valid spreadsheet formula.
-    name = "(1/" + name + ")";
+    name = converted ? "(1/(" + name + "))" : "(1/" + name + ")";
     name.upper();
   } else {
+    if (converted) name = "(" + name + ")";
     name.upper();
   }
   name.trim();

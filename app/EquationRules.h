@@ -128,8 +128,19 @@ FX::FXString notFittedEquationText(int zone);
 extern const char* const NOT_FITTED_TEXT;
 // The variable of the spreadsheet formulas for a cell text: "x" in the
 // simple format; LN(cell) for the ln(x) types; (1/cell) for 1/x;
-// otherwise the cell, upper-cased and trimmed.
-FX::FXString variableName(const FX::FXString& cellText, bool simpleFormat, int curveFitType);
+// otherwise the cell, upper-cased and trimmed. With a temperature scale
+// index (0..5, as convertTemperature; -1 for none) the cell holds x in
+// the user's unit and the variable converts it as the fit did:
+// (A2+27315E-2) (that is A2 + 273.15), LN(A2+27315E-2),
+// (1/(A2+27315E-2)); not in the simple format, whose x is the fitted
+// variable, nor in the Larson-Miller mode.
+FX::FXString variableName(const FX::FXString& cellText, bool simpleFormat, int curveFitType,
+                          int temperatureScale = -1);
+// A cell's value converted by the temperature scale index, as spreadsheet
+// arithmetic with no decimal symbol: "A2+27315E-2" for C -> K,
+// "(A2-32)*5/9+27315E-2" for F -> K, and so on; the cell itself for any
+// other index.
+FX::FXString convertedCellText(int scale, const FX::FXString& cell);
 
 // Nearest whole number when whole-number limits are in force and the data
 // run from at least 1 to at least 100; otherwise x.

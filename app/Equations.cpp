@@ -188,7 +188,13 @@ FXString Quillgrid::getEquation(int zone, FXString variable, bool adjusted) {
 
 FXString Quillgrid::getVariableName() {
   const FXString cell = excel_cell_TF ? excel_cell_TF->getText() : FXString::null;
-  return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType);
+  // The conversion the fit applies to x, as its list shows it now (the
+  // run reads the list into temperatureScale only when it reads the rows).
+  int scale = -1;
+  if (isChecked(xAxisIsTemperature_Chk))
+    scale = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 ? temperatureScale_LB->getCurrentItem()
+                                                                          : temperatureScale;
+  return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale);
 }
 
 double Quillgrid::roundLimitsToWholeNumbers(double x) {

@@ -303,7 +303,10 @@ bool Quillgrid::gatherFitData(FitRun& run) {
   bool xOk = true, yOk = true, tOk = true;
   getPlotXYData(leading, &xOk, &yOk, &tOk, run.lmp ? run.temperatures.data() : nullptr, &run.temperatureList,
                 plotDataX[0], plotDataY[0], &run.rows);
-  if (xOk && yOk && tOk) return true;
+  if (xOk && yOk && tOk) {
+    scaleFactorOfFit = yAxisScaleFactor;
+    return true;
+  }
   freePlotDataArrays();
   FXString text;
   if (!tOk && xOk && yOk) {
@@ -353,9 +356,13 @@ bool Quillgrid::splitIntoZones(FitRun& run) {
   if (numEquations < 1) numEquations = 1;
   if (numEquations > NUM_ZONES) numEquations = NUM_ZONES;
   const int n = run.n = numEquations;
-  // The limits are kept inside the data; the plot is drawn only once the
+  // The limits are kept inside the data, or spread evenly over data that
+  // replaced the table's earlier data; the plot is drawn only once the
   // fit is made, so a refused run shows no fit.
-  placeZoneMarkers(false, false);
+  const int source = run.lmp ? 2 : dataSource;
+  const bool newData = source >= 0 && source < 3 && zoneLimitsForNewData[source];
+  if (newData) zoneLimitsForNewData[source] = false;
+  placeZoneMarkers(newData, false);
 
   // The end margins widen the range for either sign, so the smallest and
   // the largest point always lie inside.
@@ -400,10 +407,12 @@ bool Quillgrid::fitZones(FitRun& run) {
   const StepClock clock(fitStepTimes, "least-squares solves");
   const bool useIntercept = isChecked(setEqnYIntercept_Chk) && (curveFitType == 0 || curveFitType == 2);
   if (equation_Y_intercept_TF) equation_Y_intercept_TF->setBackColor(defaultTextFieldBackColor);
-  FXString intercept = fieldText(equation_Y_intercept_TF);
-  intercept.trim();
+  // An empty text, or one that is not a number, has no intercept to give.
+  double intercept = 0;
+  const bool haveIntercept = interceptValue(&intercept);
+  interceptOfFit = NAN;
   for (int z = 0; z < run.n; ++z)
-    if (useIntercept && run.fixedZone[z] && intercept.empty()) {
+    if (useIntercept && run.fixedZone[z] && !haveIntercept) {
       if (equation_Y_intercept_TF) equation_Y_intercept_TF->setBackColor(RED);
       freePlotDataArrays();
       ModalSeam::error(this, MBOX_OK, "Illegal Y-intercept value", "Check your value for the Y-intercept.");
@@ -428,9 +437,10 @@ bool Quillgrid::fitZones(FitRun& run) {
     }
     CurveFitting fitting;
     const bool fixed = useIntercept && run.fixedZone[z];
+    if (fixed) interceptOfFit = intercept;
     run.fittedValues[z].assign(fx.size(), 0.0);
     run.fitted[z] = fitting.leastSquares((int)fx.size(), run.orders[z], fx.data(), fy.data(), fixed,
-                                         fixed ? FXDoubleVal(intercept) : 0.0, run.coef[z], &run.chi2[z], &run.r2[z],
+                                         fixed ? intercept : 0.0, run.coef[z], &run.chi2[z], &run.r2[z],
                                          &run.adjustedR2[z], run.fittedValues[z].data());
     if (!run.fitted[z]) run.fittedValues[z].clear();
     run.r2Defined[z] = std::adjacent_find(fy.begin(), fy.end(), std::not_equal_to<double>()) != fy.end();
@@ -720,7 +730,10 @@ void Quillgrid::finishFitRun(FitRun& run) {
 // the results stay as shown, as the coefficients in full give them.
 void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
   heldFitWarning = FXString::null;
-  if (!plotDataX || !plotDataY) return;
+  if (!plotDataX || !plotDataY) {
+    fitWarningTold = FXString::null;
+    return;
+  }
   // The most decimals "# decimals" offers.
   int maxDecimals = run.decimals;
   if (FXListBox* list = numOfDecimalsInCoefficients_LB)
@@ -756,7 +769,10 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
                             zoneRangeText(z).text(), r2Text(check.fitR2).text(), r2Text(check.writtenR2).text(),
                             help.text());
   }
-  if (zones.empty()) return;
+  if (zones.empty()) {
+    fitWarningTold = FXString::null;
+    return;
+  }
   const FXString text = FXStringFormat(
       "The coefficients written with %d decimals do not give the curve that was fitted:\n\n%s\n"
       "The R^2, differences and plots shown are those of the coefficients in full; copied equations and "
@@ -771,5 +787,9 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
 }
 
 void Quillgrid::tellEquationsLosingTheirFit(const FXString& text) {
+  // Once per change of the fit or of how it is written: a run that only
+  // repeats the last one (the same "# decimals" chosen again) says nothing.
+  if (text == fitWarningTold) return;
+  fitWarningTold = text;
   ModalSeam::warning(this, MBOX_OK, "Equations lose their fit", text);
 }

@@ -10,6 +10,8 @@
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
 #include "MenuTitleWin10Style.h"
+#include "NumberCommas.h"
+#include "PipelineRules.h"
 #include "PlotCanvas.h"
 #include "Quillgrid.h"
 #include "ResultField.h"
@@ -422,8 +424,35 @@ long Quillgrid::onCmdMaxFitOrder(FXObject*, FXSelector, void*) {
 
 long Quillgrid::onCmdSetIntercept(FXObject*, FXSelector, void*) {
   enableDisableInterceptInput();
+  // Ticked with no value to fit through: the field takes the focus and
+  // the fit waits for a value (Return, or leaving the field).
+  double value = 0;
+  if (interceptIsSet() && equation_Y_intercept_TF && !interceptValue(&value)) {
+    equation_Y_intercept_TF->setFocus();
+    equation_Y_intercept_TF->selectAll();
+    return 1;
+  }
   getQuillgrid();
   return 1;
+}
+
+long Quillgrid::onCmdInterceptField(FXObject*, FXSelector, void*) {
+  double value = 0;
+  const bool shown = copyEqns_Btn && copyEqns_Btn->isEnabled();
+  if (interceptIsSet() && interceptValue(&value) && (!shown || value != interceptOfFit)) getQuillgrid();
+  return 1;
+}
+
+bool Quillgrid::interceptIsSet() {
+  return setEqnYIntercept_Chk && setEqnYIntercept_Chk->getCheck() == TRUE && setEqnYIntercept_Chk->isEnabled();
+}
+
+bool Quillgrid::interceptValue(double* value) {
+  FXString text = equation_Y_intercept_TF ? equation_Y_intercept_TF->getText() : FXString::null;
+  text.trim();
+  if (!PipelineRules::isNumberText(text)) return false;
+  *value = FXDoubleVal(NumberCommas::pointed(text));
+  return true;
 }
 
 long Quillgrid::reFitOnEnter(void* ptr) {
@@ -458,11 +487,13 @@ long Quillgrid::onCmdYaxisScaleFactor(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-// A factor typed into the field, ended by Return or by leaving the field.
+// A factor typed into the field, ended by Return or by leaving the field;
+// a text edited back to the factor of the fit shown changes nothing.
 long Quillgrid::onCmdYaxisScaleFactorField(FXObject*, FXSelector, void*) {
+  const bool changed = !y_axisScaleFactor || y_axisScaleFactor->toDouble() != scaleFactorOfFit;
   setScaleFactorTextfieldBackColor();
   setXYValuesTableHeaders();
-  reFitWhenFitShown();
+  if (changed) reFitWhenFitShown();
   return 1;
 }
 

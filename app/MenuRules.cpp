@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "NumberCommas.h"
+#include "PipelineRules.h"
 #include "Utilities_lom2.h"
 
 using namespace FX;
@@ -32,28 +35,67 @@ bool recentListHasEntries(const FXString list[NUM_RECENT_FILES]) {
   return false;
 }
 
-bool parseConversionFactorLine(const FXString& line, ConversionFactor& entry) {
+bool parseConversionFactorLine(const FXString& line, FXString& name, FXString& factorText) {
   const int first = line.find('"');
   if (first < 0) return false;
   const int second = line.find('"', first + 1);
   if (second < 0) return false;
   if (second - first - 1 > Utilities_lom2::MAX_SHOWN_TEXT_BYTES) return false;
-  entry.name = line.mid(first + 1, second - first - 1);
-  FXString rest = line.mid(second + 1, line.length() - second - 1);
-  rest.trim();
-  entry.factor = FXDoubleVal(rest);
+  name = line.mid(first + 1, second - first - 1);
+  factorText = line.mid(second + 1, line.length() - second - 1);
+  factorText.trim();
   return true;
 }
 
+namespace {
+// The factors' texts read as one pasted block of cells.
+std::vector<FXString> pointedFactorTexts(const std::vector<FXString>& texts) {
+  // One cell per factor: a text holding a cell or line end of its own
+  // (a tab inside it) is no number, and stands as an empty cell.
+  FXString block;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const FXString& t = texts[i];
+    if (t.find('\t') < 0 && t.find('\r') < 0 && t.find('\n') < 0) block += t;
+    block += "\n";
+  }
+  const FXString pointed = NumberCommas::pointedBlock(block);
+  std::vector<FXString> out;
+  out.reserve(texts.size());
+  for (FXint start = 0; out.size() < texts.size();) {
+    FXint end = pointed.find('\n', start);
+    if (end < 0) end = pointed.length();
+    out.push_back(pointed.mid(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
 int parseConversionFactors(const FXString* lines, int numLines, ConversionFactor* out) {
-  int count = 0;
+  // Lines with a name, their indexes and their factors' texts.
+  std::vector<int> index;
+  std::vector<FXString> names, texts;
   for (int k = 0; k < numLines; ++k) {
     if (lines[k].length() <= 2) break;
+    FXString name, text;
+    if (!parseConversionFactorLine(lines[k], name, text)) continue;
+    index.push_back(k);
+    names.push_back(name);
+    texts.push_back(text);
+  }
+  // The factors are read together, with the comma rule of a pasted table:
+  // 1,000 is one thousand where other factors show a decimal point. A
+  // factor that is not wholly a number (2.5 MPa) gives no entry.
+  const std::vector<FXString> factors = pointedFactorTexts(texts);
+  int count = 0;
+  for (size_t i = 0; i < index.size(); ++i) {
+    if (index[i] >= MAX_CONVERSION_FACTORS || !PipelineRules::isNumberText(factors[i])) continue;
     ConversionFactor entry;
-    if (!parseConversionFactorLine(lines[k], entry)) continue;
+    entry.name = names[i];
+    entry.factor = FXDoubleVal(factors[i]);
     // An infinite factor (or one too large for a double) would turn every
     // Y value into infinity.
-    if (entry.factor > 1e-50 && std::isfinite(entry.factor) && k < MAX_CONVERSION_FACTORS) out[count++] = entry;
+    if (entry.factor > 1e-50 && std::isfinite(entry.factor)) out[count++] = entry;
   }
   return count;
 }

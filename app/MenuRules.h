@@ -18,15 +18,17 @@ void updateRecentList(FX::FXString list[NUM_RECENT_FILES], const FX::FXString& p
 bool recentListHasEntries(const FX::FXString list[NUM_RECENT_FILES]);
 
 // Reads one line of the conversion-factors file: the name between the first
-// two double quotes, the factor after the second. False when the line has
-// fewer than two quotes, or a name longer than a menu can show
-// (Utilities_lom2::MAX_SHOWN_TEXT_BYTES).
-bool parseConversionFactorLine(const FX::FXString& line, ConversionFactor& entry);
+// two double quotes, and the text after the second, blanks trimmed, that
+// holds the factor. False when the line has fewer than two quotes, or a
+// name longer than a menu can show (Utilities_lom2::MAX_SHOWN_TEXT_BYTES).
+bool parseConversionFactorLine(const FX::FXString& line, FX::FXString& name, FX::FXString& factorText);
 
 // Fills out (room for numLines entries) from the file's lines and returns
 // the number of entries taken: reading stops at a line of two characters or
-// fewer; a line is taken when its factor is finite and exceeds 1e-50 and it
-// is one of the first 100 lines.
+// fewer; the factors of the lines are read together with the comma rule
+// of a pasted table (NumberCommas::pointedBlock); a line is taken when its
+// factor is wholly a number, finite and above 1e-50, and it is one of the
+// first 100 lines.
 int parseConversionFactors(const FX::FXString* lines, int numLines, ConversionFactor* out);
 
 // Reads the conversion-factors file at path into a new array (array new,

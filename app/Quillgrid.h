@@ -268,6 +268,9 @@ public:
   long onCmdSetIntercept(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdNumRowsInXYTables(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onKeyPressIntercept(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
+  // A y-intercept typed and the field left: with "Set" ticked, a valid
+  // value other than that of the fit shown fits again.
+  long onCmdInterceptField(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactorRightButton(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactor(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdYaxisScaleFactorField(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
@@ -773,6 +776,13 @@ public:
   void showLMPStuff(bool show);
   void setEquationSlopeLabels(bool positive, bool negative);
   void enableDisableInterceptInput();
+  // The y-intercept field's value: false when its text (blanks trimmed)
+  // is empty or not a number.
+  bool interceptValue(double* value);
+  // Whether "Set" of the y-intercept is ticked (and can be).
+  bool interceptIsSet();
+  // The y-intercept the last run fitted through; NAN when it fitted none.
+  double interceptOfFit = NAN;
   void setScaleFactorTextfieldBackColor();
   int getLastRowWithData();
   // Shows or hides a widget and asks for a new layout.
@@ -1094,6 +1104,13 @@ public:
   void tellEquationsLosingTheirFit(const FX::FXString& text);
   bool holdFitWarnings = false;
   FX::FXString heldFitWarning;
+  // The warning last shown: a run that gives the same warning again (the
+  // same fit written the same way) does not show it; a run whose
+  // equations carry their fits clears it.
+  FX::FXString fitWarningTold;
+  // The y scale factor the last run read: a factor entered that does not
+  // differ from it needs no new fit.
+  double scaleFactorOfFit = 1.0;
   // The x range of zone z as the plot note writes it: from its lower to
   // its upper limit (the first point for zone 0), in the user's x.
   FX::FXString zoneRangeText(int z);
@@ -1126,8 +1143,13 @@ public:
   void clearClipBoard();
   void setCopyButtonsText();
   // Selects and copies the block from cell (0, 0) to the last row and the
-  // last column that hold a non-blank cell anywhere in the table.
-  void copyUsedBlock(Table_lom2* table);
+  // last column that hold a non-blank cell anywhere in the table; false
+  // (and the clipboard as it was) when no cell holds one.
+  bool copyUsedBlock(Table_lom2* table);
+  // Tells the user why a table copy copied nothing: the table holds no
+  // values in the copied columns, or the first row lacks one (a copy ends
+  // at the first row with an empty cell).
+  void tellNothingCopied(Table_lom2* table, int first, int last);
 
   // The current pop-up pane of the spreadsheet-formula fields.
   FX::FXMenuPane* popUpPaneExcelEqn = nullptr;
@@ -1258,6 +1280,14 @@ public:
   // plot's range set to that data; nothing changes with fewer than two
   // rows or with data the fit type cannot take.
   void setDefaultZoneMarkers();
+  // Per data source (0 curve points, 1 XY values, 2 Larson-Miller): the
+  // table's data were replaced (a paste, "Copy image x/y data", a cleared
+  // table filled anew) since its last fit, so the limits of the data
+  // before say nothing about them: that fit starts from even limits over
+  // the new data, as a fresh start does. Limits read from a data file
+  // with their data clear these.
+  bool zoneLimitsForNewData[3] = {false, false, false};
+  void dataOfSourceReplaced(int source);
   // Writes the Larson-Miller constant C with the decimals into its field.
   void showLarsonMillerConstant(double C, int decimals);
 

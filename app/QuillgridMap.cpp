@@ -136,6 +136,7 @@ FXDEFMAP(Quillgrid) QuillgridMap[] = {
     FXMAPFUNC(SEL_COMMAND, Quillgrid::ID_EXTEND_CURSOR, Quillgrid::onCmdExtendCursor),  // 126
     FXMAPFUNC(SEL_REPLACED, Quillgrid::ID_AXIS_MINMAX_TABLE, Quillgrid::onAxisTableValueEntered),  // 127
     FXMAPFUNC(SEL_COMMAND, Quillgrid::ID_Y_SCALE_FIELD, Quillgrid::onCmdYaxisScaleFactorField),  // 128
+    FXMAPFUNC(SEL_COMMAND, Quillgrid::ID_Y_INTERCEPT_FIELD, Quillgrid::onCmdInterceptField),  // 129
 };
 // clang-format on
 

@@ -308,7 +308,10 @@ long Quillgrid::onCmdXaxisTemperatureUnits(FXObject* sender, FXSelector, void*) 
   return 1;
 }
 
-long Quillgrid::onCmdClearXYValuesTable(FXObject*, FXSelector, void*) {
+long Quillgrid::onCmdClearXYValuesTable(FXObject* sender, FXSelector, void*) {
+  // The user's "Clear table": the values typed next are new data. The
+  // program's own clears say themselves what comes into the table.
+  if (sender) dataOfSourceReplaced(1);
   if (xyValues_TBL) {
     emptyTable(xyValues_TBL);
     homeCell(xyValues_TBL);
@@ -327,6 +330,7 @@ long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) 
     return 1;
   onCmdClearXYValuesTable(nullptr, 0, nullptr);
   addDataToXYValuesTable(0);
+  dataOfSourceReplaced(1);
   return 1;
 }
 
@@ -411,6 +415,8 @@ bool Quillgrid::backUpCurvePoints() {
 }
 
 long Quillgrid::onCmdClearTable(FXObject*, FXSelector, void*) {
+  // Every caller clears the points for new ones ("Clear data", "Reset all").
+  dataOfSourceReplaced(0);
   dragRow = -1;
   backUpCurvePoints();
   if (curveData_TBL) {
@@ -476,7 +482,8 @@ void Quillgrid::insertRowsInLMPTable(int numRows) {
   if (lmpData_TBL && lmpData_TBL->getNumRows() < numRows) resizeRows(lmpData_TBL, numRows);
 }
 
-long Quillgrid::onCmdClearLMPTable(FXObject*, FXSelector, void*) {
+long Quillgrid::onCmdClearLMPTable(FXObject* sender, FXSelector, void*) {
+  if (sender) dataOfSourceReplaced(2);
   if (lmpData_TBL) emptyTable(lmpData_TBL);
   setUpLMPDataTable(LMP_TABLE_ROWS);
   if (lmpData_TBL) homeCell(lmpData_TBL);
@@ -644,12 +651,14 @@ long Quillgrid::onCmdPaste(FXObject*, FXSelector, void*) {
     lmpData_TBL->setEditable(TRUE);
     whole = pasteTextInto(pasted, text);
     switchToSource(this, 2, 5);
+    dataOfSourceReplaced(2);
     if (autoDeleteRowsWithZero_Chk && autoDeleteRowsWithZero_Chk->getCheck()) onCmdDelete0StressFromLMP(nullptr, 0, nullptr);
   } else if (tab == 1 && pasted) {
     onCmdClearXYValuesTable(nullptr, 0, nullptr);
     whole = pasteTextInto(pasted, text);
     hint = XY_ROWS_HINT;
     switchToSource(this, 1, 0);
+    dataOfSourceReplaced(1);
   }
   clearCurveFitData();
   if (!whole) warnPasteCut(this, pasted, hint);
@@ -677,6 +686,9 @@ long Quillgrid::pasteIntoXYValuesTable() {
       }
     }
     switchToSource(this, 1, 0);
+    // Pasted from the first row with no earlier data left after the
+    // pasted rows: the pasted rows are the table's data now.
+    if (r0 == 0 && xyRowsWithData(r1 + 1, xyValues_TBL->getNumRows() - 1) == 0) dataOfSourceReplaced(1);
     clearCurveFitData();
   }
   if (!whole) warnPasteCut(this, xyValues_TBL, XY_ROWS_HINT);

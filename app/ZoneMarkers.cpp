@@ -53,6 +53,10 @@ void Quillgrid::setDefaultZoneMarkers() {
   evenZoneLimits(plotXmin, plotXmax, clampedZoneCount(numEquations), fitPlotZoneMarkers_real_x);
 }
 
+void Quillgrid::dataOfSourceReplaced(int source) {
+  if (source >= 0 && source < 3) zoneLimitsForNewData[source] = true;
+}
+
 void Quillgrid::drawZoneMarkers(bool reset) { placeZoneMarkers(reset, true); }
 
 void Quillgrid::placeZoneMarkers(bool reset, bool draw) {

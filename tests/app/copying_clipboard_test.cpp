@@ -52,13 +52,22 @@ TEST_F(CopyingClipboard, CurveTableCopiesThePercentDiffColumnOnlyWhenARowHasOne)
   EXPECT_EQ(clipboard(), "10\n20\n");
 }
 
-TEST_F(CopyingClipboard, IncompleteFirstRowLeavesASingleBlank) {
+// Nothing to copy: the clipboard keeps what it held (the last copy), and
+// the user hears why.
+TEST_F(CopyingClipboard, IncompleteFirstRowKeepsTheClipboardAndSaysWhy) {
   fill(w->curveData_TBL, 0, "1", "10");
   send(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
   ASSERT_EQ(clipboard(), "1\t10\n");
   w->curveData_TBL->setItemText(0, 1, "");
+  qgtest::ModalScript script;
   send(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
-  EXPECT_EQ(clipboard(), " ");
+  EXPECT_EQ(clipboard(), "1\t10\n");
+  ASSERT_EQ(script.count(), 1u);
+  EXPECT_STREQ(script.last().caption.text(), "Nothing copied");
+  // The copies after a trace (no sender) say nothing.
+  send(nullptr, Quillgrid::ID_COPY_CURVE_TABLE);
+  EXPECT_EQ(clipboard(), "1\t10\n");
+  EXPECT_EQ(script.count(), 1u);
 }
 
 TEST_F(CopyingClipboard, CopyXWithAutoOrderOrdersFirstAndCopiesColumnZero) {

@@ -75,6 +75,32 @@ TEST(ConversionFactorsFile, LinesAndLimits) {
   EXPECT_DOUBLE_EQ(out[2].factor, 2.0);
 }
 
+// The factors are read together with the comma rule of a pasted table; a
+// factor that is not wholly a number gives no entry.
+TEST(ConversionFactorsFile, FactorsTakeTheCommaRuleAndMustBeWholeNumbers) {
+  struct Case {
+    std::vector<FXString> lines;
+    std::vector<double> factors;
+  };
+  const Case cases[] = {
+      // A decimal point elsewhere: the comma groups digits.
+      {{"\"in -> mm\" 25.4", "\"thousands\" 1,000", "\"trailing junk\" 2.5 MPa", "\"psi\" 6,894.757"},
+       {25.4, 1000, 6894.757}},
+      // Commas that can only group digits, in a line of their own.
+      {{"\"million\" 1,000,000"}, {1e6}},
+      // Decimal commas: every comma is one.
+      {{"\"a\" 3,5", "\"b\" 1,000", "\"c\" 0,25"}, {3.5, 1.0, 0.25}},
+      // Text after or before the number, or a tab inside: no number.
+      {{"\"x\" 12a", "\"y\" ~3", "\"z\" 4\t5", "\"ok\" 7e-3"}, {7e-3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ConversionFactor> out(c.lines.size());
+    ASSERT_EQ(parseConversionFactors(c.lines.data(), (int)c.lines.size(), out.data()), (int)c.factors.size())
+        << c.lines[0].text();
+    for (size_t i = 0; i < c.factors.size(); ++i) EXPECT_DOUBLE_EQ(out[i].factor, c.factors[i]) << c.lines[0].text();
+  }
+}
+
 TEST(ConversionFactorsFile, ShortLineEndsTheListAndOnlyTheFirst100LinesCount) {
   std::vector<FXString> lines = {"\"a\" 1", "", "\"b\" 2"};
   std::vector<ConversionFactor> out(lines.size());

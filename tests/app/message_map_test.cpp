@@ -15,9 +15,9 @@ Handler routed(FXuint type, FXuint id) {
 }  // namespace
 
 TEST(MessageMap, IdsAndEntryCount) {
-  // 126 entries, and three more: "Extend", a value typed into an axis
-  // table and the Y scale-factor field.
-  EXPECT_EQ(Quillgrid::messageMapSize(), 129u);
+  // 126 entries, and four more: "Extend", a value typed into an axis
+  // table, the Y scale-factor field and the y-intercept field left.
+  EXPECT_EQ(Quillgrid::messageMapSize(), 130u);
   EXPECT_EQ(Quillgrid::ID_EXTEND_CURSOR, 304);
   EXPECT_EQ(Quillgrid::ID_ABOUT, 60);
   EXPECT_EQ(Quillgrid::ID_CONVERTED_XY_TABLE, 111);
@@ -44,6 +44,8 @@ TEST(MessageMap, SameIdsDifferByMessageType) {
   }
   EXPECT_EQ(routed(SEL_COMMAND, Quillgrid::ID_EXCEL_EQUATION_FIRST + 7), &Quillgrid::onCmdLMPDataPointsTable);
   EXPECT_EQ(routed(SEL_KEYPRESS, Quillgrid::ID_LMP_CONSTANT), &Quillgrid::onKeyDownReFit);
+  EXPECT_EQ(routed(SEL_KEYPRESS, Quillgrid::ID_Y_INTERCEPT_FIELD), &Quillgrid::onKeyPressIntercept);
+  EXPECT_EQ(routed(SEL_COMMAND, Quillgrid::ID_Y_INTERCEPT_FIELD), &Quillgrid::onCmdInterceptField);
   EXPECT_EQ(routed(SEL_MOUSEWHEEL, Quillgrid::ID_LMP_CONSTANT), &Quillgrid::onMouseLMP);
   EXPECT_EQ(routed(SEL_MOTION, Quillgrid::ID_IMAGE_VIEW), &Quillgrid::onCmdImageMotion);
   EXPECT_EQ(routed(SEL_KEYRELEASE, Quillgrid::ID_IMAGE_VIEW), &Quillgrid::onImageKeyRelease);

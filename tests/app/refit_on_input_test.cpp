@@ -11,6 +11,7 @@
 
 #include "FitWindowFixture.h"
 #include "TextField_lom2.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -25,19 +26,7 @@ protected:
     ASSERT_TRUE(w->readConversionFactors());
   }
   void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
-  // The mouse pressed and released on a widget.
-  static void click(FXWindow* widget, FXuint button = LEFTBUTTON) {
-    const bool left = button == LEFTBUTTON;
-    FXEvent ev;
-    ev.code = button;
-    ev.win_x = ev.win_y = 3;
-    ev.root_x = ev.root_y = 20;
-    ev.moved = FALSE;
-    ev.type = left ? SEL_LEFTBUTTONPRESS : SEL_RIGHTBUTTONPRESS;
-    widget->handle(widget, FXSEL(ev.type, 0), &ev);
-    ev.type = left ? SEL_LEFTBUTTONRELEASE : SEL_RIGHTBUTTONRELEASE;
-    widget->handle(widget, FXSEL(ev.type, 0), &ev);
-  }
+  static void click(FXWindow* widget, FXuint button = LEFTBUTTON) { qgtest::clickOn(widget, button); }
   // Chooses the entry whose text starts with `entry` from the scale-factor
   // pop-up that a right click on the field opens.
   void chooseScaleFactor(qgtest::ModalScript& script, const char* entry) {
@@ -59,23 +48,12 @@ protected:
     click(w->y_axisScaleFactor, RIGHTBUTTON);
     EXPECT_TRUE(chosen) << entry;
   }
-  // Keys typed into a field that has the focus.
-  static void typeKey(FXTextField* field, FXuint code, const char* text) {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = 0;
-    ev.text = text;
-    field->handle(field, FXSEL(SEL_KEYPRESS, 0), &ev);
-    ev.type = SEL_KEYRELEASE;
-    field->handle(field, FXSEL(SEL_KEYRELEASE, 0), &ev);
-  }
   void typeScaleFactor(const char* digits) {
     FXTextField* f = w->y_axisScaleFactor;
     f->setFocus();
     f->selectAll();
-    for (const char* d = digits; *d; ++d) typeKey(f, KEY_0 + (*d - '0'), std::string(1, *d).c_str());
-    typeKey(f, KEY_Return, "\r");
+    qgtest::typeText(f, digits);
+    qgtest::typeKey(f, KEY_Return, "\r");
   }
   double copiedC0() {
     const FXString eqn = w->hiddenLMPStuff_TBL->getItemText(w->hiddenTableEqnRows[0], 0);
