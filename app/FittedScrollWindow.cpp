@@ -50,26 +50,27 @@ FXint FittedScrollWindow::getContentHeight() {
 FXint FittedScrollWindow::getDefaultHeight() {
   if (!contentWraps()) return FXScrollWindow::getDefaultHeight();
   // As high as the content's lines in the width the window gets, and the
-  // sideways scroll bar when even that is too narrow; within the room its
-  // siblings leave it.
-  const int w = wrapping::expectedWidth(this);
-  const int most = heightLeftBySiblings();
-  const int view = viewWidthIn(w, most);
-  const int cw = contentWidthIn(w, most);
-  int h = wrapping::heightForWidth(contentWindow(), cw);
-  if (!(options & HSCROLLER_NEVER) && ((options & HSCROLLER_ALWAYS) || cw > view))
-    h += horizontalScrollBar()->getDefaultHeight();
-  return std::min(h, most);
+  // sideways scroll bar when even that is too narrow.
+  return heightToShow(wrapping::expectedWidth(this));
 }
 
-int FittedScrollWindow::heightLeftBySiblings() {
-  FXPacker* frame = dynamic_cast<FXVerticalFrame*>(getParent());
-  if (roomForSiblings < 0 || !frame || frame->getHeight() <= 1) return INT_MAX;
-  int shown = 0;
-  for (FXWindow* c = frame->getFirst(); c; c = c->getNext())
-    if (c->shown()) ++shown;
-  const int inner = frame->getHeight() - frame->getPadTop() - frame->getPadBottom() - 2 * frame->getBorderWidth() -
-                    (shown - 1) * frame->getVSpacing();
-  // Never less than a scroll bar and a line of the content.
-  return std::max(inner - roomForSiblings, 4 * horizontalScrollBar()->getDefaultHeight());
+int FittedScrollWindow::withScrollBar(int contentHeight, int cw, int width, int height) {
+  if (!(options & HSCROLLER_NEVER) && ((options & HSCROLLER_ALWAYS) || cw > viewWidthIn(width, height)))
+    contentHeight += horizontalScrollBar()->getDefaultHeight();
+  return contentHeight;
+}
+
+int FittedScrollWindow::heightToShow(int width, FXWindow* part) {
+  FXWindow* content = contentWindow();
+  if (!content || !content->shown()) return 0;
+  // Not squeezed: the window is as high as the content (no vertical
+  // scroll bar takes width from it).
+  const int cw = contentWidthIn(width, INT_MAX);
+  const int all = withScrollBar(wrapping::heightForWidth(content, cw), cw, width, INT_MAX);
+  if (!part) return all;
+  // Squeezed: the vertical scroll bar stands beside the content.
+  const int squeezedCw = contentWidthIn(width, 0);
+  const int bottom = wrapping::bottomWithin(part, content, squeezedCw);
+  if (bottom < 0) return all;
+  return std::min(all, withScrollBar(bottom, squeezedCw, width, 0));
 }

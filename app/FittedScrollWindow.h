@@ -18,9 +18,11 @@ public:
   // lineStep: pixels moved by one click on a scroll arrow (the mouse wheel
   // moves the toolkit's wheel-line count of them).
   FittedScrollWindow(FX::FXComposite* p, FX::FXuint opts, int lineStep);
-  // In a vertical frame, asks for no more height than leaves `pixels` to
-  // the frame's other children, and scrolls up and down beyond that.
-  void keepRoomForSiblings(int pixels) { roomForSiblings = pixels; }
+  // The height the window needs, when it is `width` wide, to show all its
+  // content; or, with a part of the content (reached through vertical
+  // frames and group boxes), to show the content from its top down to the
+  // end of that part, with the vertical scroll bar beside it.
+  int heightToShow(int width, FX::FXWindow* part = nullptr);
   FX::FXint getDefaultWidth() override;
   FX::FXint getDefaultHeight() override;
   FX::FXint getContentWidth() override;
@@ -31,11 +33,11 @@ private:
   // width x height.
   int viewWidthIn(int width, int height);
   int contentWidthIn(int width, int height);
-  // The most height the window takes in its vertical frame (no limit
-  // unless keepRoomForSiblings was given).
-  int heightLeftBySiblings();
+  // The window's height for content contentHeight high and cw wide when
+  // the window is width x height: the horizontal scroll bar added where
+  // the content is wider than the view.
+  int withScrollBar(int contentHeight, int cw, int width, int height);
   bool contentWraps();
-  int roomForSiblings = -1;
 };
 
 #endif

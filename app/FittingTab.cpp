@@ -5,6 +5,7 @@
 
 #include <fxkeys.h>
 
+#include "ControlsSplitter.h"
 #include "DataPlot.h"
 #include "FittedScrollWindow.h"
 #include "Globals.h"
@@ -109,18 +110,22 @@ void Quillgrid::setUpFittingTab() {
   FXHorizontalFrame* plotSide = new FXHorizontalFrame(outer, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   FXVerticalFrame* plotColumn =
       new FXVerticalFrame(plotSide, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  fitPlotCanvas = new FXCanvas(plotColumn, this, ID_FIT_PLOT, FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  halfWidthPlotCanvas = new FXCanvas(plotColumn, this, ID_FIT_PLOT,
+  // The plot above the controls, with a bar between them that the user
+  // drags to give either more room.
+  ControlsSplitter* splitter = new ControlsSplitter(plotColumn, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  fitPlotSplitter = splitter;
+  FXVerticalFrame* plotPane = new FXVerticalFrame(splitter, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  fitPlotCanvas = new FXCanvas(plotPane, this, ID_FIT_PLOT, FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  halfWidthPlotCanvas = new FXCanvas(plotPane, this, ID_FIT_PLOT,
                                      FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 400, 0);
   halfWidthPlotCanvas->hide();
 
   // The controls under the plot: the window asks for the width of all of
   // them side by side; where it is narrower the groups go on in further
   // lines, and only a view narrower than the widest group scrolls sideways.
-  // On a screen too low for the plot and all of them, they scroll up and
-  // down and leave the plot its least height.
-  FittedScrollWindow* controlsScroll = new FittedScrollWindow(plotColumn, LAYOUT_FILL_X, CONTROLS_LINE_STEP);
-  controlsScroll->keepRoomForSiblings(LEAST_PLOT_HEIGHT);
+  // Where the plot and all of them do not fit, they scroll up and down:
+  // the fitting controls show at the start and the others lie below.
+  FittedScrollWindow* controlsScroll = new FittedScrollWindow(splitter, LAYOUT_FILL_X, CONTROLS_LINE_STEP);
   fittingControlsScroll = controlsScroll;
   controlsScroll->setBackColor(plotColumn->getBackColor());
   FXVerticalFrame* controlsHolder = new FXVerticalFrame(controlsScroll, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -129,6 +134,7 @@ void Quillgrid::setUpFittingTab() {
   // The fitting grid and the fit options: the option rows beside the grid,
   // or under it where the width runs out.
   FXGroupBox* fittingControls = groove(controls, "Fitting controls", LAYOUT_FILL_X);
+  splitter->setPanel(controlsScroll, fittingControls, LEAST_PLOT_HEIGHT);
   WrapFrame* fittingRow = new WrapFrame(fittingControls, LAYOUT_FILL_X, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
   FXMatrix* grid = new FXMatrix(fittingRow, 6, MATRIX_BY_ROWS | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(grid, " ");

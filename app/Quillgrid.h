@@ -18,6 +18,7 @@
 #include "ImageRules.h"
 #include "StepClock.h"
 
+class ControlsSplitter;
 class DataPlot;
 class MenuButtonWin10Style;
 class MenuTitleWin10Style;
@@ -336,8 +337,10 @@ public:
   void setUpXYValuesTab();
   void setUpLMPTab();
   void setUpFittingTab();
-  // The scroll window of the Curve Fitting tab's controls.
+  // The scroll window of the Curve Fitting tab's controls, and the
+  // splitter between the fit plot and it.
   FX::FXScrollWindow* fittingControlsScroll = nullptr;
+  ControlsSplitter* fitPlotSplitter = nullptr;
   void setUpMainMenu();
   void setUpToolBar();
 

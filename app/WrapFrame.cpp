@@ -39,6 +39,14 @@ int stackExtra(FXPacker* p) {
 }
 
 bool wrapsInParent(FXWindow* c) { return !(c->getLayoutHints() & LAYOUT_FIX_WIDTH) && wrapping::canWrap(c); }
+
+// The height of a child stacked in a vertical frame whose children get the
+// width `inner`.
+int stackedHeight(FXWindow* c, int inner) {
+  if (c->getLayoutHints() & LAYOUT_FIX_HEIGHT) return c->getHeight();
+  if (fillsWidth(c) && wrapsInParent(c)) return wrapping::heightForWidth(c, inner);
+  return c->getDefaultHeight();
+}
 }  // namespace
 
 namespace wrapping {
@@ -73,16 +81,38 @@ int heightForWidth(FXWindow* w, int width) {
   FXPacker* p = static_cast<FXPacker*>(w);
   const int inner = width - sideExtra(p);
   int h = stackExtra(p);
-  for (FXWindow* c = p->getFirst(); c; c = c->getNext()) {
-    if (!c->shown()) continue;
-    if (c->getLayoutHints() & LAYOUT_FIX_HEIGHT)
-      h += c->getHeight();
-    else if (fillsWidth(c) && wrapsInParent(c))
-      h += heightForWidth(c, inner);
-    else
-      h += c->getDefaultHeight();
-  }
+  for (FXWindow* c = p->getFirst(); c; c = c->getNext())
+    if (c->shown()) h += stackedHeight(c, inner);
   return h;
+}
+
+int bottomWithin(FXWindow* part, FXWindow* ancestor, int width) {
+  // The frames from the ancestor down to the part, the part last.
+  std::vector<FXWindow*> chain;
+  for (FXWindow* w = part; w != ancestor; w = w->getParent()) {
+    if (!w || !w->getParent() || !isVerticalPacker(w->getParent())) return -1;
+    chain.insert(chain.begin(), w);
+  }
+  int top = 0;
+  FXWindow* frame = ancestor;
+  for (FXWindow* c : chain) {
+    FXPacker* p = static_cast<FXPacker*>(frame);
+    const int inner = width - sideExtra(p);
+    // A group box's title stands above its children, with the padding.
+    int shown = 0, children = 0;
+    for (FXWindow* s = p->getFirst(); s; s = s->getNext())
+      if (s->shown()) {
+        ++shown;
+        children += stackedHeight(s, inner);
+      }
+    const int below = p->getPadBottom() + p->getBorderWidth() + (shown > 1 ? (shown - 1) * p->getVSpacing() : 0);
+    top += heightForWidth(p, width) - children - below;
+    for (FXWindow* s = p->getFirst(); s != c; s = s->getNext())
+      if (s->shown()) top += stackedHeight(s, inner) + p->getVSpacing();
+    width = fillsWidth(c) ? inner : widthHint(c);
+    frame = c;
+  }
+  return top + heightForWidth(part, width);
 }
 
 int expectedWidth(FXWindow* w) {

@@ -61,6 +61,10 @@ bool canWrap(FX::FXWindow* w);
 int minimumWidth(FX::FXWindow* w);
 // The height w needs when it is given the width `width`.
 int heightForWidth(FX::FXWindow* w, int width);
+// Where the bottom of `part` lies below the top of `ancestor` when the
+// ancestor is `width` wide, for a part reached through vertical frames and
+// group boxes; -1 for a part reached otherwise.
+int bottomWithin(FX::FXWindow* part, FX::FXWindow* ancestor, int width);
 // The width w gets from its parent at the next layout: its parent's inner
 // width when it fills the width of a vertical frame or group box, else the
 // width it has (its default width before it was ever placed).

@@ -21,6 +21,9 @@ const double kMaxUserTicks = 1000.0;
 
 const int kPaletteSize = 10;
 
+// Pixels between the plot's frame and the text of a note.
+const int kNoteInset = 3;
+
 // Decimals that show every whole multiple of a step exactly (at most 15).
 int decimalsOf(double step) {
   double scaled = step;
@@ -910,49 +913,73 @@ FXString DataPlot::wrapNote(const FXString& note, int maxWidth, const std::funct
   return out;
 }
 
+FXString DataPlot::keepNoteLines(const FXString& lines, int rows) {
+  FXString text = lines;
+  while (!text.empty() && text[text.length() - 1] == '\n') text.trunc(text.length() - 1);
+  if (text.empty() || rows <= 0) return FXString();
+  const int n = text.contains('\n') + 1;
+  if (n <= rows) return text;
+  FXString kept;
+  for (int i = 0; i < rows - 1; ++i) kept += text.section('\n', i) + "\n";
+  // The blank lines between the equations are not counted.
+  int leftOut = 0;
+  for (int i = rows - 1; i < n; ++i)
+    if (!FXString(text.section('\n', i)).trim().empty()) ++leftOut;
+  return kept + FXStringFormat(leftOut == 1 ? "+%d line" : "+%d lines", leftOut);
+}
+
 void DataPlot::drawNote(FXDCWindow* dc, int left, int bottom, int top, int lineHeight) {
-  // Wrapped to the plot's width, so that the note stays inside the plot.
-  const FXString shown = wrapNote(note, std::max(1, plotWidth - 4), [this](const FXString& s) { return textWidth(s); });
-  const int n = shown.contains('\n') + 1;
   const int align = noteAlignment >= TOP_LEFT && noteAlignment <= BOTTOM_CENTER ? noteAlignment : TOP_LEFT;
   const bool leftAligned = align == TOP_LEFT || align == BOTTOM_LEFT;
-  int widest = 0;
-  for (int i = 0; i < n; ++i) widest = std::max(widest, textWidth(shown.section('\n', i)));
-  const int boxWidth = widest + 4;
-  int x = left;
-  if (align == TOP_RIGHT || align == BOTTOM_RIGHT)
-    x = left + plotWidth - boxWidth;
-  else if (!leftAligned)
-    x = left + plotWidth / 2 - boxWidth / 2;
-  if (x < 0) x = 10;
-  // Every line stands on a box of the background from the font's ascent
-  // above its baseline to its descent below, so that data drawn before
-  // the note cannot hide it. A left-aligned line's box runs under its own
-  // text only, from just right of the frame's left edge, which stays
-  // drawn; the others are as wide as the widest line.
+  const bool topAligned = align <= TOP_CENTER;
   const int ascent = canMeasure() ? plotFont->getFontAscent() : 0;
   const int descent = canMeasure() ? plotFont->getFontDescent() : 0;
-  const int boxLeft = leftAligned ? x + 1 : x;
-  int y = align <= TOP_CENTER ? top : bottom - n * lineHeight;
+  // Inside a frame the note keeps a few pixels clear of it, in as many
+  // lines as fit between its top and bottom edges; the lines beyond are
+  // left out and counted on the last line shown. Without the axis (and a
+  // line height of 0) every line stands on the same baseline.
+  const bool framed = showAxis_ && lineHeight > 0;
+  const int inset = framed ? 1 + kNoteInset : 0;
+  const int roomLeft = left + inset, roomRight = left + plotWidth - inset;
+  const int roomTop = top + 2, roomBottom = bottom - 1;
+  const FXString wrapped = wrapNote(note, std::max(1, roomRight - roomLeft), [this](const FXString& s) {
+    return textWidth(s);
+  });
+  const FXString shown =
+      keepNoteLines(wrapped, framed ? (roomBottom - roomTop) / lineHeight : wrapped.contains('\n') + 1);
+  if (shown.empty()) return;
+  const int n = shown.contains('\n') + 1;
+  int widest = 0;
+  for (int i = 0; i < n; ++i) widest = std::max(widest, textWidth(shown.section('\n', i)));
+  int x = roomLeft;
+  if (align == TOP_RIGHT || align == BOTTOM_RIGHT)
+    x = roomRight - widest;
+  else if (!leftAligned)
+    x = (roomLeft + roomRight) / 2 - widest / 2;
+  if (framed)
+    x = std::max(x, roomLeft);
+  else if (x < 0)
+    x = 10;
+  // The baseline before the first line's.
+  int y = topAligned ? top : bottom - n * lineHeight;
+  if (framed) y = (topAligned ? roomTop : roomBottom - n * lineHeight) + ascent - lineHeight;
+  // Nothing of the note reaches the frame or beyond it (a word wider than
+  // the plot is cut at its edge).
+  if (framed) dc->setClipRectangle(left + 1, top + 1, std::max(0, plotWidth - 1), std::max(0, bottom - top - 1));
   for (int i = 0; i < n; ++i) {
     y += lineHeight;
     const FXString line = shown.section('\n', i);
+    if (line.empty()) continue;
+    // A box of the background behind the line's own text, so that data
+    // drawn before the note cannot hide it.
+    const int boxLeft = framed ? std::max(x - kNoteInset, left + 1) : x;
+    const int boxRight = x + textWidth(line) + kNoteInset;
     dc->setForeground(backgroundColor);
-    if (!line.empty()) {
-      int x0 = boxLeft, x1 = boxLeft + (leftAligned ? textWidth(line) + 3 : boxWidth);
-      int y0 = y - ascent, y1 = y + descent;
-      // The frame stays drawn: the boxes keep inside it.
-      if (showAxis_) {
-        x0 = std::max(x0, left + 1);
-        x1 = std::min(x1, left + plotWidth);
-        y0 = std::max(y0, top + 1);
-        y1 = std::min(y1, bottom);
-      }
-      if (x1 > x0 && y1 > y0) dc->fillRectangle(x0, y0, x1 - x0, y1 - y0);
-    }
+    dc->fillRectangle(boxLeft, y - ascent, boxRight - boxLeft, ascent + descent);
     dc->setForeground(textColor);
-    drawTextIfAny(dc, x, y, line);
+    dc->drawText(x, y, line);
   }
+  if (framed) dc->clearClipRectangle();
 }
 
 void DataPlot::drawLegend(FXDCWindow* dc, int left, int bottom) {

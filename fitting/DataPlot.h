@@ -103,6 +103,10 @@ public:
   // wider than maxWidth stays whole on a line of its own.
   static FX::FXString wrapNote(const FX::FXString& note, int maxWidth,
                                const std::function<int(const FX::FXString&)>& widthOf);
+  // The lines of a note (empty lines at its end dropped) that fit in the
+  // given number of rows: all of them, or as many as leave the last row to
+  // say how many others are left out ("+2 lines"; blank ones not counted).
+  static FX::FXString keepNoteLines(const FX::FXString& lines, int rows);
   void drawLegend(FX::FXDCWindow* dc, int left, int bottom);
 
 protected:

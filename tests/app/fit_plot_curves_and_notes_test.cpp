@@ -2,8 +2,10 @@
 // note stands where a fresh start puts it, whatever fit came before; and
 // the note stays readable over the data.
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "ControlsSplitter.h"
 #include "FitWindowFixture.h"
 #include "Globals.h"
 #include "fox16.h"
@@ -30,6 +32,24 @@ protected:
     return p;
   }
   FXColor background() const { return BACK_GROUND_COLORS[w->plotBackgroundColorIndex]; }
+  // The fit plot's pictures after "Fit data" with the equations shown on
+  // it and without them.
+  struct NotePictures {
+    std::vector<FXColor> shown, hidden;
+  };
+  NotePictures picturesWithAndWithoutNote(const char* name) {
+    NotePictures p;
+    w->showEquationOnImage_Chk->setCheck(TRUE);
+    pressFitData();
+    p.shown = pixels(name);
+    w->showEquationOnImage_Chk->setCheck(FALSE);
+    pressFitData();
+    p.hidden = pixels((std::string(name) + "_without_note").c_str());
+    EXPECT_EQ(p.shown.size(), p.hidden.size());
+    EXPECT_FALSE(p.shown.empty());
+    return p;
+  }
+  FXColor at(const std::vector<FXColor>& p, int x, int y) const { return p[(size_t)y * width + x]; }
   int width = 0, height = 0;
   qgtest::ModalScript script;
 };
@@ -104,17 +124,12 @@ TEST_F(FitPlotPictures, NoteStaysReadableOverTheData) {
   }
   typeXY(rows);
   setOrder(0, 4);
-  w->showEquationOnImage_Chk->setCheck(TRUE);
-  pressFitData();
-  const std::vector<FXColor> shown = pixels("note_over_data");
-  w->showEquationOnImage_Chk->setCheck(FALSE);
-  pressFitData();
-  const std::vector<FXColor> hidden = pixels("data_without_note");
-  ASSERT_EQ(shown.size(), hidden.size());
-  ASSERT_FALSE(shown.empty());
+  const NotePictures p = picturesWithAndWithoutNote("note_over_data");
+  ASSERT_FALSE(HasFailure());
+  const std::vector<FXColor>& shown = p.shown;
+  const std::vector<FXColor>& hidden = p.hidden;
 
   const FXColor back = background();
-  auto at = [&](const std::vector<FXColor>& p, int x, int y) { return p[(size_t)y * width + x]; };
   int glyphs = 0, besideData = 0;
   for (int y = 1; y + 1 < height; ++y)
     for (int x = 1; x + 1 < width; ++x) {
@@ -134,6 +149,72 @@ TEST_F(FitPlotPictures, NoteStaysReadableOverTheData) {
     for (int x = 0; x < width; ++x)
       dataUnderNote += sameRGB(at(shown, x, y), back) && !sameRGB(at(hidden, x, y), back);
   EXPECT_GT(dataUnderNote, 0);
+}
+
+// Six equations of the fourth order on 200 rows, their note drawn on the
+// fit plot at the window's size and with the bar between the plot and its
+// controls dragged up and the window lowered until the plot is as low as
+// it was at the start before it had that bar (161 pixels): nothing of the note stands outside
+// the frame or on it, over the tick labels (the pictures with and without
+// the note are the same there), and the note is drawn inside.
+TEST_F(FitPlotPictures, ANoteOfSixEquationsStaysInsideTheFrame) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 200; ++i) {
+    const double x = 0.5 + i * 99.5 / 199;
+    rows.push_back({x, 50 + 30 * std::sin(x / 12) + 0.02 * x * x, 0});
+  }
+  typeXY(rows);
+  w->numOfEquations_LB->setCurrentItem(5, FALSE);
+  w->handle(w->numOfEquations_LB, FXSEL(SEL_COMMAND, Quillgrid::ID_NUM_EQUATIONS), nullptr);
+  ASSERT_EQ(w->numEquations, 6);
+  for (int z = 0; z < 6; ++z) setOrder(z, 4);
+  for (bool squeezed : {false, true}) {
+    SCOPED_TRACE(squeezed ? "plot 161 high" : "plot as the window gives it");
+    if (squeezed) {
+      // The bar as high as it goes (the controls all shown), then the
+      // window lower by what the plot has beyond 161 pixels.
+      const int bar = w->fittingControlsScroll->getY() - 2;
+      dragSplitterBar(w->fitPlotSplitter, bar, 0);
+      settle(100);
+      w->resize(w->getWidth(), w->getHeight() - (w->fitPlotCanvas->getHeight() - 161));
+      settle(100);
+      ASSERT_EQ(w->fitPlotCanvas->getHeight(), 161);
+    }
+    const NotePictures p = picturesWithAndWithoutNote("six_equations_note");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(field(w->excelEqn_TF[5]).empty());
+    const std::vector<FXColor>& shown = p.shown;
+    const std::vector<FXColor>& hidden = p.hidden;
+
+    // The frame: its left and right edges are the plot's X range, its top
+    // and bottom edges the rows above and below the middle that are black
+    // from the one to the other (but where points at the ends of the data
+    // stand on them).
+    int left = 0, right = 0;
+    w->fitPlot->getMinMaxXPixels(&left, &right);
+    auto edgeRow = [&](int r) {
+      int black = 0;
+      for (int x = left; x <= right; ++x) black += sameRGB(at(hidden, x, r), BLACK);
+      return black > (right - left) * 9 / 10;
+    };
+    int top = height / 2, bottom = height / 2;
+    while (top > 0 && !edgeRow(top)) --top;
+    while (bottom < height - 1 && !edgeRow(bottom)) ++bottom;
+    ASSERT_TRUE(edgeRow(top) && edgeRow(bottom) && bottom - top > 40) << top << " " << bottom;
+
+    int outside = 0, inside = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool differs = !sameRGB(at(shown, x, y), at(hidden, x, y));
+        if (x > left && x < right && y > top && y < bottom)
+          inside += differs;
+        else
+          outside += differs;
+      }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 1000);
+  }
+  EXPECT_EQ(script.count(), 0u);
 }
 
 }  // namespace

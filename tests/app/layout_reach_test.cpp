@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ControlsSplitter.h"
 #include "MainWindowFixture.h"
 #include "Quillgrid.h"
+#include "StartUp.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
 #include "TextField_lom2.h"
@@ -169,6 +171,46 @@ protected:
     EXPECT_TRUE(inView(c, s)) << describe(c);
   }
 
+  // Shown whole with its scroll window scrolled up or down, never sideways.
+  void expectReachableUpAndDown(FXWindow* c, FXScrollWindow* s) {
+    FXWindow* content = s->contentWindow();
+    expectInsideItsFrames(c, content);
+    int x = 0, y = 0;
+    c->getParent()->translateCoordinatesTo(x, y, content, c->getX(), c->getY());
+    s->setPosition(0, -FXMAX(0, y + c->getHeight() - s->getViewportHeight()));
+    EXPECT_TRUE(inView(c, s)) << describe(c) << " at " << x << "," << y << ", view " << s->getViewportWidth() << "x"
+                              << s->getViewportHeight();
+    s->setPosition(0, 0);
+  }
+
+  // The group box of the fitting grid, "Fit data" and the fit options.
+  FXWindow* fittingControlsGroup() {
+    for (FXWindow* p = w->fitData_Btn; p; p = p->getParent())
+      if (auto* g = dynamic_cast<FXGroupBox*>(p))
+        if (g->getText() == "Fitting controls") return g;
+    return nullptr;
+  }
+
+  static bool isWithin(FXWindow* c, FXWindow* ancestor) {
+    for (FXWindow* p = c; p; p = p->getParent())
+      if (p == ancestor) return true;
+    return false;
+  }
+
+  // The controls that show at once on the Curve Fitting tab at the start:
+  // "Fit data", the order arrows and the fit grid.
+  std::vector<FXWindow*> mainFittingControls() {
+    std::vector<FXWindow*> c{w->fitData_Btn};
+    for (int z = 0; z < 6; ++z) {
+      c.push_back(w->increaseFitOrder_Btn[z]);
+      c.push_back(w->decreaseFitOrder_Btn[z]);
+      c.push_back(w->fitOrder_Lbl[z]);
+      for (int r = 0; r < 4; ++r) c.push_back(w->eqnFit_TF[r][z]);
+    }
+    for (FXLabel* l : w->fitEqnTableRow_Lbl) c.push_back(l);
+    return c;
+  }
+
   std::string writePicture(const char* name, int width, int height) {
     std::vector<FXColor> px((size_t)width * height, FXRGB(255, 255, 255));
     // A mark near the far corner, to find the pixel after scrolling.
@@ -227,8 +269,9 @@ TEST_F(LayoutReachTest, AtStartUpTheMainActionsShowAndEveryControlIsWithinReach)
 
 // The Curve Fitting tab at the start-up size, with the Larson-Miller fit
 // chosen as a user chooses it (its constant group shows): no scroll window
-// holds more than it shows across, and every fitting control shows whole
-// without scrolling.
+// holds more than it shows across, every control of the fitting controls
+// group shows whole without scrolling, and the other controls by scrolling
+// up and down only.
 TEST_F(LayoutReachTest, AtStartUpEveryFittingControlShowsWithoutScrollingSideways) {
   start();
   w->showLMPStuff_Chk->setCheck(TRUE);
@@ -265,11 +308,22 @@ TEST_F(LayoutReachTest, AtStartUpEveryFittingControlShowsWithoutScrollingSideway
                       (FXWindow*)w->dataSource_RB[0], (FXWindow*)w->equation_Y_intercept_TF,
                       (FXWindow*)w->y_axisScaleFactor, (FXWindow*)w->decreaseFitOrder_Btn[0]})
     EXPECT_NE(std::find(controls.begin(), controls.end(), c), controls.end()) << describe(c);
+  // Those of the fitting controls group show at once, the others below it
+  // by scrolling up and down.
+  FXWindow* group = fittingControlsGroup();
+  ASSERT_NE(group, nullptr);
+  int atOnce = 0;
   for (FXWindow* c : controls) {
     SCOPED_TRACE(describe(c));
-    expectInsideItsFrames(c, w->curveFittingTabFrame);
-    expectVisibleAtOnce(c, s);
+    if (isWithin(c, group)) {
+      expectInsideItsFrames(c, w->curveFittingTabFrame);
+      expectVisibleAtOnce(c, s);
+      ++atOnce;
+    } else {
+      expectReachableUpAndDown(c, s);
+    }
   }
+  EXPECT_GT(atOnce, 45);
   // The controls lie in the window, which lies on the screen.
   expectInsideItsFrames(s, w);
   expectOnTheScreen();
@@ -401,6 +455,103 @@ TEST_F(LayoutReachTest, InASmallWindowTheFittingControlsScrollAndThePlotStays) {
   FXScrollWindow* s = w->fittingControlsScroll;
   EXPECT_TRUE(s->verticalScrollBar()->shown());
   expectInsideItsFrames(s, w->curveFittingTabFrame);
+}
+
+// The fit plot at the start-up size under a window manager (the frame
+// openbox gives), on a screen of 1280 x 1024 and on one of 1600 x 1200 (the
+// sizes the start-up placement gives there, the one of this screen as the
+// window got it): the plot is at least 300 and 450 pixels high; "Fit data",
+// the order arrows and the fit grid show without scrolling, and every other
+// fitting control is within reach by scrolling up and down, never sideways.
+TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow) {
+  FrameExtents frame;
+  frame.left = frame.right = 1;
+  frame.top = 20;
+  frame.bottom = 5;
+  w = make();
+  WindowPlacement defaults;
+  defaults.x = w->window_x;
+  defaults.y = w->window_y;
+  defaults.w = w->windowWidth;
+  defaults.h = w->windowHeight;
+  giveWindowManagerFrame(w, frame.left, frame.right, frame.top, frame.bottom);
+  ASSERT_TRUE(qgtest::runUntil([&] {
+    return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
+  }));
+  settle(w, 50);
+  auto startUpSize = [&](int screenW, int screenH) {
+    const WindowPlacement p =
+        startUpPlacement(defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()),
+                         screenW, screenH, frame);
+    return placeMainWindow(p, false, screenW, screenH, frame).final;
+  };
+  const WindowPlacement here = startUpSize(w->getRoot()->getWidth(), w->getRoot()->getHeight());
+  EXPECT_EQ(w->getWidth(), here.w);
+  EXPECT_EQ(w->getHeight(), here.h);
+  showTab(3);
+
+  const struct {
+    int w, h, plotHeight;
+  } screens[] = {{1280, 1024, 300}, {1600, 1200, 450}};
+  FXScrollWindow* s = w->fittingControlsScroll;
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+    const WindowPlacement p = startUpSize(screen.w, screen.h);
+    w->resize(p.w, p.h);
+    ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == p.w && w->getHeight() == p.h; }));
+    settle(w, 50);
+    EXPECT_GE(w->fitPlotCanvas->getHeight(), screen.plotHeight);
+    EXPECT_LE(s->getContentWidth(), s->getViewportWidth());
+    EXPECT_FALSE(s->horizontalScrollBar()->shown());
+    for (FXWindow* c : mainFittingControls()) expectVisibleAtOnce(c, s);
+    std::vector<FXWindow*> controls;
+    collectControls(s->contentWindow(), controls);
+    EXPECT_GT(controls.size(), 60u);
+    for (FXWindow* c : controls) {
+      SCOPED_TRACE(describe(c));
+      expectReachableUpAndDown(c, s);
+    }
+  }
+}
+
+// The bar between the fit plot and its controls, dragged with the mouse:
+// down, the plot grows by as much and the controls scroll up and down to
+// each of theirs; a taller window then gives the plot the new room, the
+// controls keeping the height chosen; dragged up past the height of all
+// the controls, these show whole and the plot takes the rest.
+TEST_F(LayoutReachTest, TheBarBetweenTheFitPlotAndItsControlsMovesWithTheMouse) {
+  start();
+  showTab(3);
+  ControlsSplitter* splitter = w->fitPlotSplitter;
+  ASSERT_NE(splitter, nullptr);
+  FXScrollWindow* s = w->fittingControlsScroll;
+  const int plotH = w->fitPlotCanvas->getHeight(), panelH = s->getHeight();
+  ASSERT_GT(panelH, 200);
+  EXPECT_FALSE(splitter->barMoved());
+
+  // The bar lies just above the controls.
+  dragSplitterBar(splitter, s->getY() - 2, s->getY() - 2 + 100);
+  settle(w, 50);
+  EXPECT_TRUE(splitter->barMoved());
+  EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 100);
+  EXPECT_EQ(s->getHeight(), panelH - 100);
+  EXPECT_TRUE(s->verticalScrollBar()->shown());
+  EXPECT_FALSE(s->horizontalScrollBar()->shown());
+  EXPECT_GT(expectEveryControlReachable(w->curveFittingTabFrame), 40);
+
+  w->resize(w->getWidth(), w->getHeight() + 60);
+  settle(w, 50);
+  EXPECT_EQ(s->getHeight(), panelH - 100);
+  EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 160);
+
+  dragSplitterBar(splitter, s->getY() - 2, 0);
+  settle(w, 50);
+  EXPECT_FALSE(s->verticalScrollBar()->shown());
+  EXPECT_GE(s->getViewportHeight(), s->getContentHeight());
+  EXPECT_GE(w->fitPlotCanvas->getHeight(), 120);
+  std::vector<FXWindow*> controls;
+  collectControls(s->contentWindow(), controls);
+  for (FXWindow* c : controls) expectVisibleAtOnce(c, s);
 }
 
 TEST_F(LayoutReachTest, TablesAndFieldsShowTheirTextsWhole) {

@@ -1,9 +1,11 @@
 // Drawing of the plot on a canvas: the pixels of the finished image are
 // read back and checked. Set QG_PLOT_PNG_DIR to keep the pictures as PNG.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "TestHarness.h"
@@ -621,32 +623,106 @@ TEST_F(DrawPlot, NoteStandsWhereItsAlignmentSaysOnABoxOfTheBackground) {
     FXImage* img = draw(c.name);
     ASSERT_NE(img, nullptr);
     // A line's box covers the font's ascent above its baseline and its
-    // descent below.
-    // Top notes start one line below the top edge; bottom notes end on the
-    // bottom edge. Look at the row half a line above that baseline.
+    // descent below. Top notes start just below the top edge, bottom notes
+    // end just above the bottom edge: the row half a line from that edge
+    // lies in the first line ("R2 = 0.99") of a top note and in the last
+    // ("longer second line") of a bottom one.
     const int row = top ? l.top + l.tyH / 2 : l.bottom - l.tyH / 2;
-    const int boxW = plot->plotFont->getTextWidth("longer second line") + 4;
-    const int plotW = l.right - l.left;
+    FXFont* f = plot->plotFont;
+    const int widest = f->getTextWidth("longer second line");
+    const int lineW = f->getTextWidth(top ? "R2 = 0.99" : "longer second line");
     auto reds = [&](int x0, int x1) { return countColor(img, x0, row, x1, row, RED); };
     if (!c.onTop) {
       // Drawn before the data: the line covers it.
       EXPECT_EQ(reds(l.left + 1, l.right - 1), l.right - 1 - l.left);
-    } else if (c.align == DataPlot::TOP_LEFT || c.align == DataPlot::BOTTOM_LEFT) {
-      // A box under the line's own text, from just right of the frame's
-      // left edge; the data beside it stay visible.
-      const int lineW = plot->plotFont->getTextWidth(top ? "R2 = 0.99" : "longer second line") + 3;
-      EXPECT_EQ(reds(l.left + 1, l.left + lineW), 0);
-      EXPECT_GT(countColor(img, l.left + 1, row, l.left + lineW, row, WHITE), lineW / 4);
-      EXPECT_EQ(reds(l.left + lineW + 1, l.right - 1), l.right - 1 - l.left - lineW);
-    } else {
-      const bool right = c.align == DataPlot::TOP_RIGHT || c.align == DataPlot::BOTTOM_RIGHT;
-      const int boxX = right ? l.left + plotW - boxW : l.left + plotW / 2 - boxW / 2;
-      EXPECT_EQ(reds(l.left + 1, boxX - 1), boxX - 1 - l.left);
-      EXPECT_EQ(reds(boxX, boxX + boxW - 1), 0);
-      EXPECT_GT(countColor(img, boxX, row, boxX + boxW - 1, row, WHITE), boxW / 4);
-      if (!right) {
-        EXPECT_EQ(reds(boxX + boxW, l.right - 1), l.right - 1 - boxX - boxW + 1);
+      continue;
+    }
+    // The text stands 4 pixels inside the frame: left aligned at its left
+    // edge, right aligned (the widest line) at its right edge, or centred.
+    int textX = l.left + 4;
+    if (c.align == DataPlot::TOP_RIGHT || c.align == DataPlot::BOTTOM_RIGHT)
+      textX = l.right - 4 - widest;
+    else if (c.align == DataPlot::TOP_CENTER || c.align == DataPlot::BOTTOM_CENTER)
+      textX = (l.left + l.right) / 2 - widest / 2;
+    // The box covers the line's own text and 3 pixels on either side,
+    // inside the frame; the data beside it stay visible.
+    const int boxX0 = std::max(textX - 3, l.left + 1), boxX1 = textX + lineW + 3;
+    EXPECT_EQ(reds(l.left + 1, boxX0 - 1), boxX0 - 1 - l.left);
+    EXPECT_EQ(reds(boxX0, boxX1 - 1), 0);
+    EXPECT_GT(countColor(img, boxX0, row, boxX1 - 1, row, WHITE), lineW / 4);
+    EXPECT_EQ(reds(boxX1, l.right - 1), l.right - boxX1);
+  }
+}
+
+// A note of eight lines in plots of falling height, at each alignment:
+// nothing of it stands outside the frame (the pictures with and without
+// it are the same there), and its lines that do not fit between the
+// frame's edges are left out, the last line shown saying how many: the
+// picture is that of a note of the lines that fit.
+TEST_F(DrawPlot, NotesStayInsideTheFrameAtEveryPlotHeight) {
+  const char* lines[] = {"y = 4.106979E-05*x^4", "- 3.012824E-03*x^3 + 3.9E-03*x^2", "Max. diff. = 0.7%", "",
+                         "y = -2.641565E-06*x^4", "- 1.445272E-03*x^3", "Max. diff. = -0.6%", "last line"};
+  FXString note;
+  for (const char* line : lines) note += FXString(line) + "\n";
+  static const double x[] = {0, 10}, y[] = {0, 10};
+  auto drawWith = [&](const FXString& text, DataPlot::Alignment align, const char* name) {
+    plot->setData(WHITE, "x", "y", text, 2, 2, false, false, 2, x, y);
+    plot->setLegends(nullptr);
+    plot->noteOnTop = true;
+    plot->setMinMax(0, 10, 0, 10);
+    plot->setNoteAlignemnt(align);
+    FXImage* img = draw(name);
+    std::vector<FXColor> p;
+    for (int r = 0; img && r < img->getHeight(); ++r)
+      for (int c = 0; c < img->getWidth(); ++c) p.push_back(img->getPixel(c, r));
+    return p;
+  };
+  for (int height : {300, 160, 100, 70, 52}) {
+    canvas->resize(W, height);
+    for (DataPlot::Alignment align :
+         {DataPlot::TOP_LEFT, DataPlot::BOTTOM_LEFT, DataPlot::TOP_RIGHT, DataPlot::BOTTOM_CENTER}) {
+      SCOPED_TRACE(std::to_string(height) + " high, alignment " + std::to_string(align));
+      const std::vector<FXColor> withNote = drawWith(note, align, "note_in_frame");
+      const std::vector<FXColor> without = drawWith("", align, "note_in_frame_none");
+      ASSERT_EQ(withNote.size(), (size_t)W * height);
+      ASSERT_EQ(without.size(), withNote.size());
+      const Layout l = expectedLayout(*plot, W, height, true);
+      // Outside the frame and on it, nothing changed; inside, the note
+      // keeps a row clear of the top and bottom edges and a column of the
+      // left one, and its glyphs start 4 pixels right of it.
+      int outside = 0, glyphs = 0, firstGlyph = W;
+      for (int r = 0; r < height; ++r)
+        for (int c = 0; c < W; ++c) {
+          const bool inside = c > l.left && c < l.right && r > l.top + 1 && r < l.bottom - 1;
+          const FXColor a = withNote[(size_t)r * W + c], b = without[(size_t)r * W + c];
+          if (!inside) {
+            outside += !sameRGB(a, b);
+          } else if (!sameRGB(a, WHITE) && !sameRGB(a, RED)) {
+            ++glyphs;
+            firstGlyph = std::min(firstGlyph, c);
+          }
+        }
+      EXPECT_EQ(outside, 0);
+      // The lines that fit between the edges, less one for the count.
+      const int rows = (l.bottom - l.top - 3) / l.tyH;
+      if (rows < 1) {
+        EXPECT_EQ(glyphs, 0);
+        continue;
       }
+      EXPECT_GT(glyphs, 0);
+      // Clear of the frame's left edge and the tick marks on it.
+      EXPECT_GT(firstGlyph, l.left + 1);
+      FXString kept;
+      if (rows >= 8) {
+        kept = note;
+      } else {
+        int blanks = 0;
+        for (int i = 0; i < rows - 1; ++i) kept += FXString(lines[i]) + "\n";
+        for (int i = rows - 1; i < 8; ++i) blanks += !*lines[i];
+        const int leftOut = 8 - (rows - 1) - blanks;
+        kept += FXStringFormat(leftOut == 1 ? "+%d line" : "+%d lines", leftOut);
+      }
+      EXPECT_TRUE(drawWith(kept, align, "note_in_frame_kept") == withNote) << kept.text();
     }
   }
 }

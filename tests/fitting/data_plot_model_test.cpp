@@ -317,3 +317,25 @@ TEST(PlotNoteWrap, LinesBreakAtBlanksToFitTheWidth) {
   for (const auto& c : cases)
     EXPECT_STREQ(DataPlot::wrapNote(c.note, c.maxWidth, width).text(), c.wrapped) << c.note;
 }
+
+TEST(PlotNoteLines, LinesBeyondTheRowsAreLeftOutAndCounted) {
+  const struct {
+    const char* lines;
+    int rows;
+    const char* kept;
+  } cases[] = {
+      {"a\nb\nc", 3, "a\nb\nc"},                     // all fit
+      {"a\nb\nc", 5, "a\nb\nc"},
+      {"a\nb\nc\nd\ne", 3, "a\nb\n+3 lines"},        // the last row says how many others
+      {"a\nb\nc", 2, "a\n+2 lines"},
+      {"a\nb", 1, "+2 lines"},
+      {"a\nb\nc", 0, ""},                            // no row at all: nothing
+      {"a\nb\n", 2, "a\nb"},                         // an empty last line takes no row
+      {"a\nb\nc\n\n", 2, "a\n+2 lines"},
+      {"C = 20\n\ny = 1\n\ny = 2", 3, "C = 20\n\n+2 lines"},  // blank lines are not counted
+      {"a\n\nb", 2, "a\n+1 line"},
+      {"", 4, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_STREQ(DataPlot::keepNoteLines(c.lines, c.rows).text(), c.kept) << c.lines << " in " << c.rows;
+}
