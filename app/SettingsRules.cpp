@@ -131,35 +131,39 @@ FXString escapedCell(const FXString& cell) {
   return s;
 }
 
-// The escapes of escapedCell undone; a backslash before any other
-// character, or at the end, stands for itself.
-FXString unescapedCell(const char* p, const char* end) {
-  FXString s;
-  for (; p < end; ++p) {
-    if (*p != '\\' || p + 1 == end) {
-      s += *p;
-      continue;
+// One cell of a table-text line, from p up to the next tab or the end,
+// with the escapes of escapedCell undone (a backslash before any other
+// character, or at the end, stands for itself); p is left on that tab or
+// the end. False, and the rest of the line not read, as soon as the cell
+// is longer than max bytes: a line may hold megabytes in one cell.
+bool unescapedCell(const char*& p, const char* end, size_t max, FXString& cell) {
+  std::string s;
+  for (; p < end && *p != '\t'; ++p) {
+    if (s.size() >= max) return false;
+    char c = *p;
+    if (c == '\\' && p + 1 < end) {
+      switch (p[1]) {
+        case '\\':
+          break;
+        case 't':
+          c = '\t';
+          break;
+        case 'n':
+          c = '\n';
+          break;
+        case 'r':
+          c = '\r';
+          break;
+        default:
+          s += c;
+          continue;
+      }
+      ++p;
     }
-    switch (p[1]) {
-      case '\\':
-        s += '\\';
-        break;
-      case 't':
-        s += '\t';
-        break;
-      case 'n':
-        s += '\n';
-        break;
-      case 'r':
-        s += '\r';
-        break;
-      default:
-        s += *p;
-        continue;
-    }
-    ++p;
+    s += c;
   }
-  return s;
+  cell = FXString(s.data(), static_cast<FXint>(s.size()));
+  return true;
 }
 
 }  // namespace
@@ -306,15 +310,13 @@ bool tableText(const FXString& value, int n, int& row, FXString* cells) {
   if (n < 1 || n > MAX_CELLS) return false;
   const char* p = value.text();
   const char* const end = p + value.length();
-  const char* tab = std::find(p, end, '\t');
+  const char* const tab = std::find(p, end, '\t');
   int r = 0;
   if (!scanInt(p, r) || p != tab) return false;
   FXString read[MAX_CELLS];
-  for (int i = 0; i < n && tab < end; ++i) {
-    const char* start = tab + 1;
-    tab = std::find(start, end, '\t');
-    read[i] = unescapedCell(start, tab);
-    if (read[i].length() > Utilities_lom2::MAX_SHOWN_TEXT_BYTES) return false;
+  for (int i = 0; i < n && p < end; ++i) {
+    ++p;  // the tab before the cell
+    if (!unescapedCell(p, end, Utilities_lom2::MAX_SHOWN_TEXT_BYTES, read[i])) return false;
   }
   row = r;
   for (int i = 0; i < n; ++i) cells[i] = read[i];

@@ -97,7 +97,8 @@ bool tableRow(const FX::FXString& value, int n, int& row, FX::FXString* cells);
 // The value of a table-text line: the row index before the first tab,
 // then n cells, each after a tab, escapes undone; cells missing at the
 // end are empty, cells beyond n ignored. False when the index is not a
-// whole decimal number or a cell is longer than the display can show.
+// whole decimal number or a cell is longer than the display can show; such
+// a cell is read no further than that.
 bool tableText(const FX::FXString& value, int n, int& row, FX::FXString* cells);
 
 // The value of a recent-file line: trimmed, the index is the integer

@@ -203,6 +203,14 @@ TEST(SettingsRules, TableRowsTakeTheLineThatBringsThemBack) {
   ASSERT_TRUE(ini::tableText(("0\t" + longest + "\t" + longest).c_str(), 2, row, cells));
   EXPECT_EQ(cells[1].length(), (FXint)longest.size());
   EXPECT_FALSE(ini::tableText(("0\t1\t" + longest + "2").c_str(), 2, row, cells));
+  // The bound is on the cell as it is shown, escapes undone: twice as
+  // many bytes in the file.
+  std::string escaped;
+  for (int i = 0; i < Utilities_lom2::MAX_SHOWN_TEXT_BYTES; ++i) escaped += "\\n";
+  ASSERT_TRUE(ini::tableText(("4\t" + escaped + "\t5").c_str(), 2, row, cells));
+  EXPECT_EQ(cells[0], FXString('\n', Utilities_lom2::MAX_SHOWN_TEXT_BYTES));
+  EXPECT_EQ(str(cells[1]), "5");
+  EXPECT_FALSE(ini::tableText(("4\t" + escaped + "\\t\t5").c_str(), 2, row, cells));
   // A text line keeps its value whatever its length; its cells are bounded.
   const std::string line = "<LMPValuesText>0\t" + longest + "\t" + longest + "\t" + longest;
   EXPECT_EQ(ini::splitLine(line.c_str()).value.length(), (FXint)line.size() - 15);

@@ -741,6 +741,49 @@ TEST_F(SettingsTest, TextsTooLongToShowAreNotTakenFromAFile) {
   EXPECT_EQ(cell(w->axisDataPoints_TBL[0], 0, 0), longest);
 }
 
+// A data file holding a text cell of megabytes (a table pasted into the
+// file by hand, or a damaged file): the cell is read as far as the longest
+// text a cell can show and no further, so opening the file takes no longer
+// than reading it, in every build; the rows around it arrive.
+TEST_F(SettingsTest, AHugeTextCellIsReadNoFurtherThanACellCanShow) {
+  Quillgrid* w = window();
+  const std::string settings = str(w->settingsText());
+  struct Case {
+    const char* table;
+    size_t cellBytes;
+  } cases[] = {{"xy", (size_t)1 << 20}, {"xy", (size_t)15 << 20}, {"LMP", (size_t)15 << 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.cellBytes));
+    // Escapes all along the cell, as a text copied with tabs and line
+    // breaks is written.
+    std::string huge;
+    huge.reserve(c.cellBytes);
+    while (huge.size() + 8 <= c.cellBytes) huge += "abc\\t\\n\\";
+    std::string text = settings;
+    if (std::string(c.table) == "xy")
+      text += "<xyValuesText>0\t" + huge + "\t2\n<xyValuesText>1\t3\t4\n";
+    else
+      text += "<LMPValuesText>0\t100\t" + huge + "\t800\n<LMPValuesText>1\t10\t20\t900\n";
+    const std::string path = qgtest::writeFile(dir.path() + "/huge.qwr", text);
+    qgtest::ModalScript script;
+    script.acceptFile(path.c_str());
+    EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_OPEN_DATA_FILE), nullptr), 1);
+    ASSERT_EQ(script.count(), 1u) << str(script.last().text);  // the file dialog, and no error
+    if (std::string(c.table) == "xy") {
+      EXPECT_EQ(cell(w->xyValues_TBL, 0, 0), "");
+      EXPECT_EQ(cell(w->xyValues_TBL, 1, 0), "3");
+      EXPECT_EQ(cell(w->xyValues_TBL, 1, 1), "4");
+    } else {
+      EXPECT_EQ(cell(w->lmpData_TBL, 0, 1), "");
+      EXPECT_EQ(cell(w->lmpData_TBL, 1, 0), "10");
+      EXPECT_EQ(cell(w->lmpData_TBL, 1, 2), "900");
+    }
+    const int limit = Utilities_lom2::MAX_SHOWN_TEXT_BYTES;
+    EXPECT_LE(qgtest::longestShownText(w), limit);
+    EXPECT_EQ(str(w->recentFiles[1][0]), path);
+  }
+}
+
 TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {
   Quillgrid* a = make();
   // Without a settings file the first run may grow the built-in size to
