@@ -373,7 +373,10 @@ bool isTemporaryFileOf(const FXString& entryName, const FXString& targetName) {
 }
 
 bool replaceFile(const FXString& path, const FXString& text) {
-  if (path.empty()) return false;
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
   // Write through a symbolic link to the file it names.
   FXString target = path;
   struct stat st;

@@ -3,9 +3,11 @@
 // through the save dialog, and the settings surviving a restart.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Globals.h"
@@ -696,6 +698,39 @@ TEST_F(SettingsTest, DataFileErrorsAreReported) {
   EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
   EXPECT_EQ(str(script.last().caption), "Error");
   EXPECT_EQ(str(w->recentFiles[1][0]), "/d/kept.qwr");
+}
+
+// A data file that cannot be written is reported with its path and the
+// reason, and the file of that name, if any, is left as it was.
+TEST_F(SettingsTest, ADataFileThatCannotBeWrittenIsReportedWithTheReason) {
+  Quillgrid* w = window();
+  ASSERT_EQ(mkdir("folder.qwr", 0755), 0);
+  ASSERT_EQ(symlink("no-such-dir/a.qwr", "dangling.qwr"), 0);
+  qgtest::writeFile("kept.qwr", "old\n");
+  const struct {
+    std::string path;
+    long room;  // bytes a file may take; 0: no limit
+    const char* reason;
+  } cases[] = {{dir.path() + "/dangling.qwr", 0, "No such file or directory"},
+               {dir.path() + "/folder.qwr", 0, "Is a directory"},
+               {dir.path() + "/kept.qwr", 512, "File too large"}};
+  qgtest::ModalScript script;
+  for (const auto& c : cases) {
+    // The dialog, the question before an existing name is replaced, the box.
+    script.acceptFile(c.path.c_str());
+    if (FXStat::exists(c.path.c_str())) script.press(MBOX_CLICKED_YES);
+    {
+      std::unique_ptr<qgtest::FileSizeLimit> limit(c.room ? new qgtest::FileSizeLimit(c.room) : nullptr);
+      EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_SAVE_DATA_FILE), nullptr), 1);
+    }
+    ASSERT_GE(script.count(), 2u);
+    EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX) << c.path;
+    EXPECT_EQ(str(script.last().caption), "Error");
+    EXPECT_EQ(str(script.last().text), "Could not write the file \"" + c.path + "\" (" + c.reason + ").");
+    EXPECT_NE(str(w->recentFiles[1][0]), c.path);
+    EXPECT_EQ(script.pending(), 0u);
+  }
+  EXPECT_EQ(qgtest::readFile("kept.qwr"), "old\n");
 }
 
 // A settings file with a text of about 262,000 characters in one cell
