@@ -15,6 +15,7 @@
 #include "Quillgrid.h"
 #include "ShownText.h"
 #include "Table_lom2.h"
+#include "TemporaryFiles.h"
 #include "TestHarness.h"
 #include "TextField_lom2.h"
 #include "Utilities_lom2.h"
@@ -731,6 +732,41 @@ TEST_F(SettingsTest, ADataFileThatCannotBeWrittenIsReportedWithTheReason) {
     EXPECT_EQ(script.pending(), 0u);
   }
   EXPECT_EQ(qgtest::readFile("kept.qwr"), "old\n");
+}
+
+// Saves killed while they wrote (the program ended by the system, a crash)
+// left their hidden temporary files beside the file. Saving a data file
+// removes those of that file; starting removes those of the settings
+// file. Files a running save holds, and any other files, stay.
+TEST_F(SettingsTest, TemporaryFilesOfKilledSavesGoWithTheNextSaveAndTheNextStart) {
+  using savetemporaries::SaveTemporary;
+  const std::string half(100000, 'x');
+  {
+    // The settings file's name begins with a dot itself.
+    SaveTemporary killed("..Quillgrid.ini.XXXXXX", half, 0, false);
+    SaveTemporary running("..Quillgrid.ini.XXXXXX", half, 0, true);
+    SaveTemporary notOurs(".Quillgrid.ini.XXXXXX", half, 0, false);
+    SaveTemporary other(".data.qwr.XXXXXX", half, 0, false);
+    qgtest::writeFile("..Quillgrid.ini.bak", half);
+    Quillgrid* w = window();
+    EXPECT_FALSE(qgtest::fileExists(killed.name()));
+    for (const std::string& kept :
+         {running.name(), notOurs.name(), other.name(), std::string("..Quillgrid.ini.bak")})
+      EXPECT_TRUE(qgtest::fileExists(kept)) << kept;
+
+    SaveTemporary killedData(".data.qwr.XXXXXX", half, 0, false);
+    SaveTemporary runningData(".data.qwr.XXXXXX", half, 0, true);
+    SaveTemporary otherData(".data2.qwr.XXXXXX", half, 0, false);
+    qgtest::ModalScript script;
+    script.acceptFile((dir.path() + "/data.qwr").c_str());
+    EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_SAVE_DATA_FILE), nullptr), 1);
+    EXPECT_EQ(script.count(), 1u) << str(script.last().text);
+    EXPECT_TRUE(qgtest::fileExists("data.qwr"));
+    EXPECT_FALSE(qgtest::fileExists(other.name()));
+    EXPECT_FALSE(qgtest::fileExists(killedData.name()));
+    for (const std::string& kept : {runningData.name(), otherData.name(), running.name()})
+      EXPECT_TRUE(qgtest::fileExists(kept)) << kept;
+  }
 }
 
 // A settings file with a text of about 262,000 characters in one cell
