@@ -507,16 +507,25 @@ long long pictureMemoryHeld(long w, long h) {
 }
 
 namespace {
-FXString memoryText(long long bytes) {
-  return bytes >= 1000000000LL ? FXStringFormat("%.1f GB", bytes / 1e9) : FXStringFormat("%.0f MB", bytes / 1e6);
+// A figure in GB, with one decimal, or in MB, with none, and the extra
+// decimals asked for.
+FXString memoryText(long long bytes, bool inGB, int extraDecimals) {
+  return inGB ? FXStringFormat("%.*f GB", 1 + extraDecimals, bytes / 1e9)
+              : FXStringFormat("%.*f MB", extraDecimals, bytes / 1e6);
 }
 }  // namespace
 
 FXString pictureTooLargeText(long w, long h, long long needed, long long available) {
+  // Both figures in the unit of the larger (GB from 1 GB up); near the
+  // boundary with the decimals that tell them apart, down to the byte.
+  const bool inGB = (needed > available ? needed : available) >= 1000000000LL;
+  int extra = 0;
+  while (extra < 9 && memoryText(needed, inGB, extra) == memoryText(available, inGB, extra) && needed != available)
+    ++extra;
   return FXStringFormat("The picture is %s x %s pixels (%.1f megapixels). Showing it needs about %s of memory, "
                         "and this machine has %s available.",
                         Utilities_lom2::AddCommas(w).text(), Utilities_lom2::AddCommas(h).text(), (double)w * h / 1e6,
-                        memoryText(needed).text(), memoryText(available).text());
+                        memoryText(needed, inGB, extra).text(), memoryText(available, inGB, extra).text());
 }
 
 // ---- run-length BMP
