@@ -709,25 +709,37 @@ FXBMPImage* offscreenCopy(FXApp* app, const FXDrawable* source, const FXImage* i
   return bmp;
 }
 
-bool writeWhole(const FXString& fileName, const FXuchar* data, FXuval size) {
+// Writes the bytes to the file; 0 when they all are, else the reason (an
+// errno value) of the first failure.
+int writeWhole(const FXString& fileName, const FXuchar* data, FXuval size) {
   FXFile file;
-  if (!file.open(fileName, FXIO::Writing)) return false;
+  if (!file.open(fileName, FXIO::Writing)) return errno ? errno : EIO;
+  int error = 0;
   FXuval written = 0;
   while (written < size) {
     const FXival w = file.writeBlock(data + written, static_cast<FXival>(size - written));
-    if (w <= 0) break;
+    if (w <= 0) {
+      error = w < 0 && errno ? errno : ENOSPC;  // nothing written: no room
+      break;
+    }
     written += static_cast<FXuval>(w);
   }
-  const bool closed = file.close();
-  return written == size && closed;
+  if (!file.close() && !error) error = errno ? errno : EIO;
+  return error;
 }
 
 }  // namespace
 
 bool Utilities_lom2::saveImageToFile(FXApp* app, const FXDrawable* drawable, const FXString& fileName) {
-  if (!drawable || fileName.empty()) return false;
+  if (!drawable || fileName.empty()) {
+    errno = EINVAL;
+    return false;
+  }
   FXBMPImage* bmp = offscreenCopy(app, drawable, nullptr, drawable->getWidth(), drawable->getHeight());
-  if (!bmp) return false;
+  if (!bmp) {
+    errno = EINVAL;
+    return false;
+  }
   // Encode in memory first, so that every failed or short write to the
   // file shows up in the result. The stream has room for the whole file
   // from the start: it grows one write at a time otherwise, and the
@@ -741,9 +753,10 @@ bool Utilities_lom2::saveImageToFile(FXApp* app, const FXDrawable* drawable, con
   FXuval capacity = 0;
   memory.takeBuffer(data, capacity);
   memory.close();
-  const bool ok = encoded && data && length > 0 && writeWhole(fileName, data, static_cast<FXuval>(length));
+  const int error = !encoded || !data || length <= 0 ? ENOMEM : writeWhole(fileName, data, static_cast<FXuval>(length));
   FXFREE(&data);
-  return ok;
+  errno = error;
+  return error == 0;
 }
 
 // The picture drawn off-screen and read back goes onto the clipboard (as

@@ -198,7 +198,7 @@ public:
 
   // Writes the drawable's picture as a BMP file (whatever the extension);
   // false when the copy cannot be made or the file cannot be opened or
-  // completely written.
+  // completely written, with errno saying why.
   static bool saveImageToFile(FX::FXApp* app, const FX::FXDrawable* drawable, const FX::FXString& fileName);
 
   // Render the picture into an off-screen BMP image and put it on the

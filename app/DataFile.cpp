@@ -1,5 +1,8 @@
 // Data files: the settings together with the axis values and both value
 // tables, saved and opened by the user.
+#include <cerrno>
+#include <cstring>
+
 #include "Globals.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
@@ -39,7 +42,9 @@ long Quillgrid::onCmdSaveDatafile(FXObject*, FXSelector, void*) {
   // A file that could not be written is not offered as a recent file: the
   // user is told, and the previous file of that name is left as it was.
   if (!writeSettingsFile(saveFileName)) {
-    ModalSeam::error(this, MBOX_OK, "Error", FXStringFormat("Could not write the file \"%s\".", saveFileName.text()));
+    const int error = errno;
+    ModalSeam::error(this, MBOX_OK, "Error",
+                     FXStringFormat("Could not write the file \"%s\" (%s).", saveFileName.text(), strerror(error)));
     return 1;
   }
   updateRecentlyUsedFileList(saveFileName, 1);

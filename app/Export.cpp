@@ -2,6 +2,8 @@
 // (Image tab) or the main fit plot (Curve Fitting tab), copied at full or
 // half size or written to the file chosen by "Save image to file".
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "DataPlot.h"
@@ -72,6 +74,7 @@ void Quillgrid::makeHighResolutionImage(int mode) {
 
   bool ok = true;
   bool written = true;
+  int writeError = 0;
   if (tab == IMAGE_TAB && mode == EXPORT_COPY_HALF_SIZE) {
     FXImage* half = makeHalfSizeImage(getApp(), picture);
     if (half) {
@@ -81,6 +84,7 @@ void Quillgrid::makeHighResolutionImage(int mode) {
     }
   } else if (mode == EXPORT_WRITE_FILE) {
     written = Utilities_lom2::saveImageToFile(getApp(), picture, saveFileName);
+    writeError = errno;
   } else {
     ok = Utilities_lom2::copyToClipboard(getApp(), picture);
   }
@@ -88,7 +92,8 @@ void Quillgrid::makeHighResolutionImage(int mode) {
 
   if (!written)
     ModalSeam::error(this, MBOX_OK, "File error",
-                     FXStringFormat("File \"%s\" could not be written, try a different name.", saveFileName.text()));
+                     FXStringFormat("File \"%s\" could not be written (%s), try a different name.",
+                                    saveFileName.text(), strerror(writeError)));
   if (!ok) ModalSeam::error(this, MBOX_OK, "Clipboard error", "Unknown error when copying plot to clipboard.");
 }
 

@@ -24,6 +24,7 @@
 
 #include "ImageFileRules.h"
 #include "ImageRules.h"
+#include "MemoryRules.h"
 
 // AddressSanitizer reserves terabytes of address space for its shadow
 // memory, so a decoding process built with it gets no address-space limit.
@@ -409,14 +410,7 @@ void setAvailableMemoryForTests(long long bytes) { memoryForTests = bytes; }
 
 long long availableMemory() {
   if (memoryForTests >= 0) return memoryForTests;
-  FILE* f = fopen("/proc/meminfo", "r");
-  if (!f) return 0;
-  char line[256];
-  long long kb = 0;
-  while (fgets(line, sizeof line, f))
-    if (sscanf(line, "MemAvailable: %lld kB", &kb) == 1) break;
-  fclose(f);
-  return kb * 1024;
+  return MemoryRules::memoryLeft("", MemoryRules::ownLimits());
 }
 
 }  // namespace ImageDecode

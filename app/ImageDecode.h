@@ -119,8 +119,10 @@ Outcome decodeImageFile(const FX::FXString& path, const FX::FXString& extension,
                         const Limits& limits = Limits(), const WhileDecoding& whileDecoding = nullptr,
                         EndingChild* ending = nullptr);
 
-// The memory the machine has available now, in bytes (what the system
-// reports as available to new work without swapping); 0 when unknown.
+// The memory this process may take now, in bytes: the smallest of what
+// the machine has available to new work without swapping, what its memory
+// control groups leave below their limits and what its own limits leave
+// (MemoryRules); negative when unknown.
 long long availableMemory();
 // For tests: the figure availableMemory gives instead of the system's; a
 // negative one gives the system's again.

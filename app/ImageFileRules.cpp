@@ -153,6 +153,74 @@ bool gifBlocksBeforeImage(const Bytes& b, size_t* at) {
   }
 }
 
+// The codes of a GIF image's coded data, read lowest bit first across the
+// sub-blocks they stand in (each after its size byte, up to the empty
+// block that ends them).
+class GifCodes {
+public:
+  GifCodes(const Bytes& b, size_t at) : b_(b), at_(at) {}
+  // The next code of size bits; false once the data have ended.
+  bool read(unsigned size, unsigned* code) {
+    while (held_ < size) {
+      if (left_ == 0) left_ = !ended_ && b_.has(at_, 1) ? b_.u8(at_++) : 0;
+      if (left_ == 0 || !b_.has(at_, 1)) {
+        ended_ = true;
+        return false;
+      }
+      bits_ |= (uint32_t)b_.u8(at_++) << held_;
+      held_ += 8;
+      --left_;
+    }
+    *code = bits_ & ((1u << size) - 1);
+    bits_ >>= size;
+    held_ -= size;
+    return true;
+  }
+
+private:
+  const Bytes& b_;
+  size_t at_;
+  unsigned left_ = 0, held_ = 0;
+  uint32_t bits_ = 0;
+  bool ended_ = false;
+};
+
+// The pixels the coded data of a GIF image give, as an LZW decoder makes
+// them, counted until there are enough: the data end, at their end code,
+// at their last byte, or at a code no decoder can know. Only the length of
+// each code's string is kept.
+Count gifPixelsCoded(const Bytes& b, size_t at, unsigned codeSize, Count enough) {
+  const unsigned clear = 1u << codeSize, end = clear + 1, MAX_CODES = 4096;
+  unsigned lengths[MAX_CODES];
+  for (unsigned i = 0; i < clear; ++i) lengths[i] = 1;
+  unsigned size = codeSize + 1, next = clear + 2, code = 0;
+  long previous = -1;  // none after a clear code
+  Count pixels = 0;
+  GifCodes codes(b, at);
+  while (pixels < enough && codes.read(size, &code)) {
+    if (code == clear) {
+      size = codeSize + 1;
+      next = clear + 2;
+      previous = -1;
+      continue;
+    }
+    if (code == end || (previous < 0 && code > clear) || code > next) break;
+    if (previous < 0) {
+      pixels += 1;
+      previous = code;
+      continue;
+    }
+    const unsigned length = code < next ? lengths[code] : lengths[previous] + 1;
+    pixels += length;
+    if (next < MAX_CODES) {
+      lengths[next++] = lengths[previous] + 1;
+      if (next >= (1u << size) && size < 12) ++size;
+    }
+    previous = code;
+  }
+  return pixels;
+}
+
 bool checkGif(const Bytes& b, ImageFileHeader* header) {
   if (!b.has(0, 13) || memcmp(b.f, "GIF8", 4) != 0 || (b.u8(4) != '7' && b.u8(4) != '9') || b.u8(5) != 'a')
     return false;
@@ -171,6 +239,7 @@ bool checkGif(const Bytes& b, ImageFileHeader* header) {
   if (!b.has(at, 1)) return false;
   const unsigned codeSize = b.u8(at++);
   if (codeSize > 10) return false;  // the decoder's code table holds 4096 codes
+  const size_t dataAt = at;
   Count data = 0;
   for (;;) {
     if (!b.has(at, 1)) return false;
@@ -182,9 +251,11 @@ bool checkGif(const Bytes& b, ImageFileHeader* header) {
   }
   const Count pixels = (Count)w * h;
   // The decoder keeps the coded data in 3 bytes a pixel, and reads one more
-  // byte after them. Each code gives at most 4096 pixels.
+  // byte after them.
   if (data > 3 * pixels || !b.has(at, 1)) return false;
-  if (pixels > 4096 * (data * 8 / (codeSize + 1) + 1)) return false;
+  // Data that end before the picture does: the decoder fills the rest from
+  // the colour table and says nothing of it.
+  if (gifPixelsCoded(b, dataAt, codeSize, pixels) < pixels) return false;
   return accept(header, w, h);
 }
 
@@ -436,16 +507,25 @@ long long pictureMemoryHeld(long w, long h) {
 }
 
 namespace {
-FXString memoryText(long long bytes) {
-  return bytes >= 1000000000LL ? FXStringFormat("%.1f GB", bytes / 1e9) : FXStringFormat("%.0f MB", bytes / 1e6);
+// A figure in GB, with one decimal, or in MB, with none, and the extra
+// decimals asked for.
+FXString memoryText(long long bytes, bool inGB, int extraDecimals) {
+  return inGB ? FXStringFormat("%.*f GB", 1 + extraDecimals, bytes / 1e9)
+              : FXStringFormat("%.*f MB", extraDecimals, bytes / 1e6);
 }
 }  // namespace
 
 FXString pictureTooLargeText(long w, long h, long long needed, long long available) {
+  // Both figures in the unit of the larger (GB from 1 GB up); near the
+  // boundary with the decimals that tell them apart, down to the byte.
+  const bool inGB = (needed > available ? needed : available) >= 1000000000LL;
+  int extra = 0;
+  while (extra < 9 && memoryText(needed, inGB, extra) == memoryText(available, inGB, extra) && needed != available)
+    ++extra;
   return FXStringFormat("The picture is %s x %s pixels (%.1f megapixels). Showing it needs about %s of memory, "
                         "and this machine has %s available.",
                         Utilities_lom2::AddCommas(w).text(), Utilities_lom2::AddCommas(h).text(), (double)w * h / 1e6,
-                        memoryText(needed).text(), memoryText(available).text());
+                        memoryText(needed, inGB, extra).text(), memoryText(available, inGB, extra).text());
 }
 
 // ---- run-length BMP

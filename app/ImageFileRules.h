@@ -52,7 +52,8 @@ long long pictureMemoryNeeded(long w, long h);
 long long pictureMemoryHeld(long w, long h);
 
 // The message of a picture refused because memory cannot hold it: its
-// size and what it needs against what is available.
+// size and what it needs against what is available, with as many decimals
+// as it takes to tell the two figures apart.
 FX::FXString pictureTooLargeText(long w, long h, long long needed, long long available);
 
 // True for a BMP whose 4 or 8 bit pixels are run-length coded, as the

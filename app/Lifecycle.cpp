@@ -13,6 +13,7 @@
 #include "ModalSeam.h"
 #include "PixelUpload.h"
 #include "Quillgrid.h"
+#include "SettingsRules.h"
 #include "StartUp.h"
 #include "WindowFrame.h"
 #include "Table_lom2.h"
@@ -197,6 +198,8 @@ void Quillgrid::setDefaults() {
 
   for (int& order : fit_order) order = 1;
 
+  // What saves of the settings killed at an earlier leaving left behind.
+  ini::removeStaleTemporaryFiles(INI_FILE);
   placementFromDefaults = !readIniFile(INI_FILE, false);
   if (placementFromDefaults) {
     resize(900, 800);

@@ -14,6 +14,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,28 +81,76 @@ int words(const FXString& text, FXString* out, int max) {
 
 bool hasLineBreak(const FXString& text) { return text.find('\n') >= 0 || text.find('\r') >= 0; }
 
-// A temporary file that has not changed for this long belongs to a save
-// that ended without finishing (a save takes a fraction of a second); a
-// younger one may be another instance's save in progress.
-const time_t STALE_TEMPORARY_SECONDS = 60;
 // mkstemp's "XXXXXX".
 const int TEMPORARY_SUFFIX_LENGTH = 6;
+// A save holds an exclusive lock on its temporary file from just after it
+// has made it until the file has taken the target's place; the system
+// lets go of the lock when the saving process ends, however it ends. An
+// empty temporary file younger than this may be one whose save has not
+// taken its lock yet; where files cannot be locked, any temporary file
+// younger than this may be a save in progress (a save takes a fraction of
+// a second).
+const time_t UNLOCKED_SAVE_SECONDS = 60;
 
-// Removes the temporary files of target in dir that a killed save left.
+// Whether the temporary file open at fd (with its status st) belongs to no save
+// in progress: nobody holds its lock, and it is not an empty one that may
+// still be taken.
+bool staleTemporaryFile(int fd, const struct stat& st, time_t now) {
+  const bool young = st.st_mtime > now - UNLOCKED_SAVE_SECONDS;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK && errno != EINTR && !young;
+  return !(young && st.st_size == 0);
+}
+
+// Removes the temporary files of target in dir that saves killed before
+// they finished left behind: the program's own (its name pattern, a
+// regular file of this user) that no running save holds.
 void removeStaleTemporaryFiles(const FXString& dir, const FXString& targetName) {
   DIR* d = opendir(dir.text());
   if (!d) return;
+  const int errorBefore = errno;
   const time_t now = time(nullptr);
   while (const struct dirent* entry = readdir(d)) {
     const FXString name(entry->d_name);
     if (!isTemporaryFileOf(name, targetName)) continue;
     const FXString path = dir + "/" + name;
-    struct stat st;
-    if (lstat(path.text(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) continue;
-    if (st.st_mtime > now - STALE_TEMPORARY_SECONDS) continue;
-    unlink(path.text());
+    struct stat st, named;
+    const auto ours = [](const struct stat& s) { return S_ISREG(s.st_mode) && s.st_uid == geteuid(); };
+    if (lstat(path.text(), &named) != 0 || !ours(named)) continue;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = open(path.text(), O_RDONLY | flags);
+    if (fd < 0) fd = open(path.text(), O_WRONLY | flags);
+    if (fd < 0) continue;
+    // Removed only while the name still stands for the file looked at.
+    if (fstat(fd, &st) == 0 && ours(st) && staleTemporaryFile(fd, st, now) && lstat(path.text(), &named) == 0 &&
+        named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+      unlink(path.text());
+    close(fd);
   }
   closedir(d);
+  errno = errorBefore;
+}
+
+// The file a save of path writes: the one a symbolic link at path names.
+// False, with errno set, when that cannot be told.
+bool savedFile(const FXString& path, FXString& target) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  target = path;
+  struct stat st;
+  if (lstat(path.text(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* resolved = realpath(path.text(), nullptr);
+    if (!resolved) return false;
+    target = resolved;
+    std::free(resolved);
+  }
+  return true;
+}
+
+FXString directoryOf(const FXString& target) {
+  const FXString dir = FXPath::directory(target);
+  return dir.empty() ? FXString(".") : dir;
 }
 
 bool isTableTextKey(const FXString& key) {
@@ -131,35 +180,39 @@ FXString escapedCell(const FXString& cell) {
   return s;
 }
 
-// The escapes of escapedCell undone; a backslash before any other
-// character, or at the end, stands for itself.
-FXString unescapedCell(const char* p, const char* end) {
-  FXString s;
-  for (; p < end; ++p) {
-    if (*p != '\\' || p + 1 == end) {
-      s += *p;
-      continue;
+// One cell of a table-text line, from p up to the next tab or the end,
+// with the escapes of escapedCell undone (a backslash before any other
+// character, or at the end, stands for itself); p is left on that tab or
+// the end. False, and the rest of the line not read, as soon as the cell
+// is longer than max bytes: a line may hold megabytes in one cell.
+bool unescapedCell(const char*& p, const char* end, size_t max, FXString& cell) {
+  std::string s;
+  for (; p < end && *p != '\t'; ++p) {
+    if (s.size() >= max) return false;
+    char c = *p;
+    if (c == '\\' && p + 1 < end) {
+      switch (p[1]) {
+        case '\\':
+          break;
+        case 't':
+          c = '\t';
+          break;
+        case 'n':
+          c = '\n';
+          break;
+        case 'r':
+          c = '\r';
+          break;
+        default:
+          s += c;
+          continue;
+      }
+      ++p;
     }
-    switch (p[1]) {
-      case '\\':
-        s += '\\';
-        break;
-      case 't':
-        s += '\t';
-        break;
-      case 'n':
-        s += '\n';
-        break;
-      case 'r':
-        s += '\r';
-        break;
-      default:
-        s += *p;
-        continue;
-    }
-    ++p;
+    s += c;
   }
-  return s;
+  cell = FXString(s.data(), static_cast<FXint>(s.size()));
+  return true;
 }
 
 }  // namespace
@@ -306,15 +359,13 @@ bool tableText(const FXString& value, int n, int& row, FXString* cells) {
   if (n < 1 || n > MAX_CELLS) return false;
   const char* p = value.text();
   const char* const end = p + value.length();
-  const char* tab = std::find(p, end, '\t');
+  const char* const tab = std::find(p, end, '\t');
   int r = 0;
   if (!scanInt(p, r) || p != tab) return false;
   FXString read[MAX_CELLS];
-  for (int i = 0; i < n && tab < end; ++i) {
-    const char* start = tab + 1;
-    tab = std::find(start, end, '\t');
-    read[i] = unescapedCell(start, tab);
-    if (read[i].length() > Utilities_lom2::MAX_SHOWN_TEXT_BYTES) return false;
+  for (int i = 0; i < n && p < end; ++i) {
+    ++p;  // the tab before the cell
+    if (!unescapedCell(p, end, Utilities_lom2::MAX_SHOWN_TEXT_BYTES, read[i])) return false;
   }
   row = r;
   for (int i = 0; i < n; ++i) cells[i] = read[i];
@@ -370,17 +421,15 @@ bool isTemporaryFileOf(const FXString& entryName, const FXString& targetName) {
   return true;
 }
 
+void removeStaleTemporaryFiles(const FXString& path) {
+  FXString target;
+  if (savedFile(path, target)) removeStaleTemporaryFiles(directoryOf(target), FXPath::name(target));
+}
+
 bool replaceFile(const FXString& path, const FXString& text) {
-  if (path.empty()) return false;
-  // Write through a symbolic link to the file it names.
-  FXString target = path;
+  FXString target;
+  if (!savedFile(path, target)) return false;
   struct stat st;
-  if (lstat(path.text(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* resolved = realpath(path.text(), nullptr);
-    if (!resolved) return false;
-    target = resolved;
-    std::free(resolved);
-  }
   const bool exists = stat(target.text(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -396,13 +445,19 @@ bool replaceFile(const FXString& path, const FXString& text) {
     mode = 0666 & ~mask;
   }
 
-  FXString dir = FXPath::directory(target);
-  if (dir.empty()) dir = ".";
+  const FXString dir = directoryOf(target);
   removeStaleTemporaryFiles(dir, FXPath::name(target));
   const FXString pattern = dir + "/." + FXPath::name(target) + ".XXXXXX";
   std::string temp(pattern.text());
   const int fd = mkstemp(&temp[0]);
   if (fd < 0) return false;
+  // The lock says the file is being written, to the saves of other
+  // instances that clear away what killed saves left; it is held through
+  // a second descriptor until the file has its place. (A file system
+  // without locks only delays that clearing.)
+  while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  const int held = dup(fd);
   // The first failure's reason is the one the caller hears.
   int error = fchmod(fd, mode) == 0 ? 0 : errno;
   const char* p = text.text();
@@ -420,12 +475,10 @@ bool replaceFile(const FXString& path, const FXString& text) {
   if (!error && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && !error) error = errno;
   if (!error && rename(temp.c_str(), target.text()) != 0) error = errno;
-  const bool ok = !error;
-  if (!ok) {
-    unlink(temp.c_str());
-    errno = error;
-  }
-  return ok;
+  if (error) unlink(temp.c_str());
+  if (held >= 0) close(held);
+  errno = error;
+  return !error;
 }
 
 }  // namespace ini

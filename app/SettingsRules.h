@@ -97,7 +97,8 @@ bool tableRow(const FX::FXString& value, int n, int& row, FX::FXString* cells);
 // The value of a table-text line: the row index before the first tab,
 // then n cells, each after a tab, escapes undone; cells missing at the
 // end are empty, cells beyond n ignored. False when the index is not a
-// whole decimal number or a cell is longer than the display can show.
+// whole decimal number or a cell is longer than the display can show; such
+// a cell is read no further than that.
 bool tableText(const FX::FXString& value, int n, int& row, FX::FXString* cells);
 
 // The value of a recent-file line: trimmed, the index is the integer
@@ -121,10 +122,19 @@ bool numberText(const FX::FXString& value, FX::FXString& text);
 // by the file-creation mask, an existing one keeps its permissions, a
 // symbolic link keeps pointing at the file it names, and a file that may
 // not be written is left alone. False when nothing was replaced, with
-// errno saying why.
-// Temporary files of the same target left by a save that was killed
-// mid-write (unchanged for a minute or more) are removed first.
+// errno saying why. The temporary files of the same target that saves
+// killed mid-write left behind are removed first
+// (removeStaleTemporaryFiles).
 bool replaceFile(const FX::FXString& path, const FX::FXString& text);
+
+// Removes the temporary files of replaceFile that saves of the file at
+// path (the file a symbolic link there names) left behind when they were
+// killed before they finished: those of its name pattern, regular files of
+// this user, that no running save holds. A save holds its file locked
+// while it writes; an empty file younger than a minute is kept as well
+// (its save may not have locked it yet), and where files cannot be
+// locked, any file younger than a minute. Nothing else is touched.
+void removeStaleTemporaryFiles(const FX::FXString& path);
 
 // The name pattern of replaceFile's temporary files: "." + the target's
 // name + "." + six letters or digits, in the target's directory.

@@ -67,14 +67,15 @@ void upload(PixelUpload*& through, FXImage* target) {
 }
 
 // True, after the error box, when the buffers of the checked picture need
-// more memory than the machine has available, counting what the shown
-// picture of shownW x shownH gives back (none: 0 x 0). An unknown figure
-// refuses nothing.
+// more memory than the program may take (what the machine has available,
+// or less where a control group or the process's own limits leave less),
+// counting what the shown picture of shownW x shownH gives back (none:
+// 0 x 0). An unknown figure refuses nothing.
 bool tooLargeForMemory(FXWindow* owner, const ImageDecode::CheckedFile& file, long shownW, long shownH) {
   const long long systemHas = ImageDecode::availableMemory();
   const long long needed = ImageRules::pictureMemoryNeeded(file.width, file.height);
   const long long available = systemHas + ImageRules::pictureMemoryHeld(shownW, shownH);
-  if (systemHas <= 0 || needed <= available) return false;
+  if (systemHas < 0 || needed <= available) return false;
   ModalSeam::error(owner, MBOX_OK, "Error Loading Image",
                    ImageRules::pictureTooLargeText(file.width, file.height, needed, available));
   return true;

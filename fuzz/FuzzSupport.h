@@ -34,13 +34,19 @@ inline FX::FXApp* app(bool withDisplay = false) {
 
 inline bool haveDisplay() { return app()->getDisplay() != nullptr; }
 
-// A directory of this process's own, on a memory file system when there
-// is one. (libFuzzer keeps the working directory: its corpus paths may be
-// relative.)
+// A directory of this process's own: in QG_FUZZ_WORK_BASE when that is
+// set (fuzz/run.sh sets it to a directory it removes when it ends, so that
+// a target that crashed or was stopped leaves nothing behind), else on a
+// memory file system when there is one. (libFuzzer keeps the working
+// directory: its corpus paths may be relative.)
 inline const std::string& workDirectory() {
   static std::string dir;
   if (dir.empty()) {
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp");
+    const char* given = getenv("QG_FUZZ_WORK_BASE");
+    const char* base = given && *given && access(given, W_OK) == 0 ? given
+                       : access("/dev/shm", W_OK) == 0         ? "/dev/shm"
+                       : getenv("TMPDIR")                      ? getenv("TMPDIR")
+                                                               : "/tmp";
     char pattern[4096];
     snprintf(pattern, sizeof pattern, "%s/quillgrid-fuzz-XXXXXX", base);
     if (!mkdtemp(pattern)) abort();

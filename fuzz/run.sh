@@ -10,7 +10,9 @@
 # that crashes a target is kept in build-fuzz/crashes/<target>/. The script
 # ends with the executions and crashes (of this run) of every target, and
 # fails when a target crashed. Without a display the targets run on a
-# virtual one.
+# virtual one. The files the targets write go to a folder of this run on a
+# memory file system (/dev/shm, else the temporary directory), removed when
+# the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -34,6 +36,15 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+
+# Every target process makes its folder for the inputs it writes in this
+# run's own (FuzzSupport.h); a target that crashes or is stopped cannot
+# remove its folder, the run removes them all.
+work=$(mktemp -d /dev/shm/quillgrid-fuzz-run-XXXXXX 2>/dev/null || mktemp -d -t quillgrid-fuzz-run-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+export QG_FUZZ_WORK_BASE="$work"
 
 export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

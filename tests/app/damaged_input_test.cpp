@@ -140,6 +140,116 @@ TEST(DamagedImageFile, RunLengthBmpWithAnyHeaderSizeIsDecodedByTheProgram) {
   EXPECT_FALSE(ImageRules::decodeRunLengthBmp((const unsigned char*)far.data(), far.size(), &px, &w, &h));
 }
 
+namespace {
+// A GIF as the toolkit saves it, of w x h pixels of many colours.
+std::string savedGif(int w, int h) {
+  std::vector<FXColor> px((size_t)w * h);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = FXRGB((i * 37) & 255, (i * 91) & 255, (i / 7) & 255);
+  FXMemoryStream s;
+  s.open(FXStreamSave, nullptr);
+  EXPECT_TRUE(fxsaveGIF(s, px.data(), w, h));
+  FXuchar* data = nullptr;
+  FXuval size = 0;
+  const FXlong length = s.position();
+  s.takeBuffer(data, size);
+  const std::string f((const char*)data, (size_t)length);
+  FXFREE(&data);
+  return f;
+}
+
+// The coded data of a saved GIF (one image block after the colour table, no
+// extensions) without their sub-block sizes, and where they start.
+std::string gifData(const std::string& g, size_t* codeSizeAt) {
+  size_t at = 13 + ((g[10] & 0x80) ? 3 * (2 << (g[10] & 7)) : 0);
+  EXPECT_EQ(g[at], ',');
+  at += 10;
+  *codeSizeAt = at++;
+  std::string data;
+  while (at < g.size() && g[at] != 0) {
+    const size_t size = (unsigned char)g[at];
+    data += g.substr(at + 1, size);
+    at += size + 1;
+  }
+  return data;
+}
+
+// The saved GIF with other coded data, in sub-blocks again, declaring a
+// picture (screen and image block) of w x h.
+std::string gifWithData(const std::string& g, const std::string& data, int w, int h) {
+  size_t codeSizeAt = 0;
+  gifData(g, &codeSizeAt);
+  std::string f = g.substr(0, codeSizeAt + 1);
+  for (const size_t side : {(size_t)6, codeSizeAt - 5}) {
+    put(f, side, (uint32_t)w, 2);
+    put(f, side + 2, (uint32_t)h, 2);
+  }
+  for (size_t i = 0; i < data.size(); i += 255) {
+    const std::string block = data.substr(i, 255);
+    f += (char)block.size() + block;
+  }
+  return f + std::string("\0;", 2);
+}
+}  // namespace
+
+// A GIF whose coded data end before its picture does: the toolkit's
+// decoder fills the rest from the colour table (it may say "image
+// truncated" on its error output) and gives the picture as whole.
+TEST(DamagedImageFile, GifDataThatEndBeforeThePictureDoesAreRefused) {
+  const int sizes[][2] = {{1, 1}, {2, 1}, {7, 3}, {40, 30}, {333, 77}};
+  for (const auto& size : sizes) {
+    const int w = size[0], h = size[1];
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    const std::string whole = savedGif(w, h);
+    size_t codeSizeAt = 0;
+    const std::string data = gifData(whole, &codeSizeAt);
+    ASSERT_GT(data.size(), 0u);
+    EXPECT_TRUE(decodable(whole, "gif"));
+    EXPECT_TRUE(decodable(gifWithData(whole, data, w, h), "gif"));
+    // Declaring a row or a column more than the data give.
+    EXPECT_FALSE(decodable(gifWithData(whole, data, w + 1, h), "gif"));
+    EXPECT_FALSE(decodable(gifWithData(whole, data, w, h + 1), "gif"));
+    // The data cut short, down to none at all. The end code takes the
+    // last byte or two (codes are at most 12 bits): cut three bytes or
+    // more, and the last pixels' code is cut too.
+    for (size_t keep = 0; keep + 3 <= data.size(); ++keep)
+      EXPECT_FALSE(decodable(gifWithData(whole, data.substr(0, keep), w, h), "gif")) << keep << " bytes";
+  }
+  // One pixel coded (a clear code, pixel 0 and the end code) for one
+  // pixel, and for more.
+  EXPECT_TRUE(decodable(gif(1, 1, 1, 1), "gif"));
+  EXPECT_FALSE(decodable(gif(2, 1, 2, 1), "gif"));
+  EXPECT_FALSE(decodable(gif(100, 100, 100, 100), "gif"));
+}
+
+// Through the window: a picture declared 100 x 100 over the data of a
+// 40 x 30 one is refused like every damaged file; the whole one loads.
+TEST_F(MainWindowFixture, AGifWhoseDataEndEarlyIsRefusedWithTheLoadingError) {
+  Quillgrid* w = window();
+  const std::string whole = savedGif(40, 30);
+  size_t codeSizeAt = 0;
+  const std::string data = gifData(whole, &codeSizeAt);
+  qgtest::writeFile("whole.gif", whole);
+  qgtest::writeFile("truncated.gif", gifWithData(whole, data, 100, 100));
+  qgtest::writeFile("cut.gif", gifWithData(whole, data.substr(0, data.size() / 2), 40, 30));
+  qgtest::ModalScript script;
+  ASSERT_TRUE(w->loadImage("whole.gif"));
+  EXPECT_EQ(script.count(), 0u);
+  for (const char* name : {"truncated.gif", "cut.gif"}) {
+    const size_t before = script.count();
+    EXPECT_FALSE(w->loadImage(name)) << name;
+    ASSERT_EQ(script.count(), before + 1) << name;
+    EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
+    EXPECT_STREQ(script.last().caption.text(), "Error Loading Image");
+    EXPECT_STREQ(script.last().text.text(), name);
+    EXPECT_EQ(w->image, nullptr) << name;
+    EXPECT_FALSE(w->buttonsEnabled) << name;
+    // The window carries on.
+    ASSERT_TRUE(w->loadImage("whole.gif"));
+    EXPECT_EQ(w->imageWidth, 40);
+    EXPECT_EQ(script.count(), before + 1);
+  }
+}
+
 TEST(DamagedConversionFactors, FactorsThatAreNotFiniteNumbersAreNotOffered) {
   const FXString lines[] = {"\"huge\" 1e999", "\"inf\" inf", "\"nan\" nan", "\"ok\" 2.5", "\"big\" 1e300"};
   ConversionFactor out[5];

@@ -1,7 +1,10 @@
 // Picture export: the half-size copy, the information box drawn into the
 // shown image, and the BMP written for the current tab.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "DataPlot.h"
 #include "Globals.h"
@@ -215,20 +218,36 @@ TEST_F(ExportTest, FittingTabWritesTheMainPlotAndOtherTabsNothing) {
   EXPECT_EQ(script.count(), 0u);
 }
 
+// The box names the file and why it could not be written.
 TEST_F(ExportTest, FileThatCannotBeWrittenIsReported) {
   showImage(8, 8, FXRGB(9, 9, 9));
+  ASSERT_EQ(mkdir("folder.bmp", 0755), 0);
+  const struct {
+    const char* name;
+    long room;  // bytes a file may take; 0: no limit
+    const char* reason;
+  } cases[] = {{"no-such-dir/plot.bmp", 0, "No such file or directory"},
+               {"folder.bmp", 0, "Is a directory"},
+               {"full.bmp", 100, "File too large"}};
   qgtest::ModalScript script;
-  writeFile("no-such-dir/plot.bmp");
-  ASSERT_EQ(script.count(), 1u);
-  EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
-  EXPECT_EQ(script.last().buttons, (FXuint)MBOX_OK);
-  EXPECT_STREQ(script.last().caption.text(), "File error");
-  EXPECT_STREQ(script.last().text.text(), "File \"no-such-dir/plot.bmp\" could not be written, try a different name.");
+  for (const auto& c : cases) {
+    const size_t before = script.count();
+    {
+      std::unique_ptr<qgtest::FileSizeLimit> limit(c.room ? new qgtest::FileSizeLimit(c.room) : nullptr);
+      writeFile(c.name);
+    }
+    ASSERT_EQ(script.count(), before + 1) << c.name;
+    EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
+    EXPECT_EQ(script.last().buttons, (FXuint)MBOX_OK);
+    EXPECT_STREQ(script.last().caption.text(), "File error");
+    EXPECT_EQ(std::string(script.last().text.text()),
+              std::string("File \"") + c.name + "\" could not be written (" + c.reason + "), try a different name.");
+  }
 
   // Without a picture nothing happens.
   w->imageView->setImage(nullptr);
   writeFile("no-such-dir/plot.bmp");
-  EXPECT_EQ(script.count(), 1u);
+  EXPECT_EQ(script.count(), 3u);
 }
 
 }  // namespace

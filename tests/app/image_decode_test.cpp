@@ -176,16 +176,25 @@ TEST(SandboxedDecode, InputsTheFuzzerTimedOutOnDecodeAgainAndAgain) {
       "\x04\x04\x04\x04\x04\x04\x3b\x04\x04\x04\x04\x04\x04\x04\x04\x0c\x04\x04\x04\x04\x04\x04"
       "\x04\x04\x04\x04\x04\x04\x04\x04\x04\x04\x01\x04\x04\x04\x00\x00\x02\x44\x01\x00\x3b",
       87);
+  // The GIF's data end long before its picture does, so loading refuses
+  // it; its decoding processes are run here without the checks.
   qgtest::TempDir dir;
+  ImageDecode::Limits unchecked;
+  unchecked.checkFile = false;
+  unchecked.uncheckedPixels = 20 * 16384;
   const struct {
     std::string path;
     int w, h;
-  } files[] = {{qgtest::writeFile(dir.path() + "/found.gif", gif), 20, 16384},
-               {qgtest::writeFile(dir.path() + "/found.bmp", bmp(1, 1, 8, 0, 0, std::string(4, '\0'), 256)), 1, 1}};
+    ImageDecode::Limits limits;
+  } files[] = {{qgtest::writeFile(dir.path() + "/found.gif", gif), 20, 16384, unchecked},
+               {qgtest::writeFile(dir.path() + "/found.bmp", bmp(1, 1, 8, 0, 0, std::string(4, '\0'), 256)), 1, 1,
+                ImageDecode::Limits()}};
+  ImageDecode::DecodedPixels refused;
+  EXPECT_EQ(ImageDecode::decodeImageFile(files[0].path.c_str(), "gif", &refused), ImageDecode::REFUSED);
   for (const auto& f : files)
     for (int k = 0; k < 100; ++k) {
       ImageDecode::DecodedPixels px;
-      ASSERT_EQ(ImageDecode::decodeImageFile(f.path.c_str(), FXPath::extension(f.path.c_str()), &px),
+      ASSERT_EQ(ImageDecode::decodeImageFile(f.path.c_str(), FXPath::extension(f.path.c_str()), &px, f.limits),
                 ImageDecode::DECODED)
           << f.path << " " << k;
       ASSERT_EQ(px.width(), f.w);

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <sys/resource.h>
 
 #include <fx.h>
 #include <FXPNGImage.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <future>
 #include <string>
 #include <thread>
@@ -20,6 +24,7 @@
 #include "ImageDecode.h"
 #include "ImageFileRules.h"
 #include "MainWindowFixture.h"
+#include "MemoryRules.h"
 #include "Table_lom2.h"
 
 using namespace FX;
@@ -183,5 +188,83 @@ TEST_F(MainWindowFixture, APictureTooLargeForTheAvailableMemoryIsRefusedAndNothi
     EXPECT_STREQ(w->curveData_TBL->getItemText(0, 3).text(), "120");
     EXPECT_TRUE(w->buttonsEnabled);
   }
+  delete w;
+}
+
+// The process's own limit on its address space leaves less than the
+// machine has: a picture whose buffers need more than that is refused
+// with the figure the limit leaves, not loaded until memory runs out; a
+// picture that fits still loads. (Builds with AddressSanitizer take
+// terabytes of address space and take no limit.)
+TEST_F(MainWindowFixture, APictureIsRefusedWhenTheProcesssOwnLimitLeavesTooLittle) {
+  if (!ImageDecode::addressSpaceLimited()) GTEST_SKIP() << "no address-space limit in this build (AddressSanitizer)";
+  writePng("large.png", 5000, 3400);  // needs 408 MB
+  writePng("fits.png", 1000, 800);    // needs 19.2 MB
+  Quillgrid* w = make();
+  qgtest::ModalScript script;
+  struct rlimit normal;
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &normal), 0);
+  const long long inUse = MemoryRules::statusBytes(qgtest::readFile("/proc/self/status"), "VmSize:");
+  ASSERT_GT(inUse, 0);
+  struct rlimit small = normal;
+  small.rlim_cur = (rlim_t)(inUse + (300LL << 20));
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &small), 0);
+  const bool largeLoaded = w->loadImage("large.png");
+  const bool fitsLoaded = w->loadImage("fits.png");
+  setrlimit(RLIMIT_AS, &normal);
+  EXPECT_FALSE(largeLoaded);
+  ASSERT_GE(script.count(), 1u);
+  const ModalSeam::Request& box = script.requests().front();
+  EXPECT_EQ(box.kind, ModalSeam::ERROR_BOX);
+  EXPECT_STREQ(box.caption.text(), "Error Loading Image");
+  const std::string text = box.text.text();
+  EXPECT_EQ(text.find("The picture is 5,000 x 3,400 pixels (17.0 megapixels). Showing it needs about 408 MB of "
+                      "memory, and this machine has "),
+            0u)
+      << text;
+  // Less than the 300 MB the limit left (the window took some since).
+  const size_t at = text.find("has ") + 4;
+  EXPECT_LE(std::stod(text.substr(at)), 315.0) << text;
+  EXPECT_TRUE(fitsLoaded);
+  EXPECT_EQ(script.count(), 1u);
+  EXPECT_EQ(w->imageWidth, 1000);
+  delete w;
+}
+
+// Run by scripts/check-memory-limit.sh inside a control group of 600 MB
+// (QG_MEMORY_LIMIT_CHECK set): a sound 6000 x 6000 picture, whose buffers
+// need 864 MB, is refused with the loading error box, where the system
+// ended the program before; the window carries on, and a picture that fits
+// under the limit loads.
+TEST_F(MainWindowFixture, UnderAControlGroupLimitABigPictureIsRefusedAndOneThatFitsLoads) {
+  if (!getenv("QG_MEMORY_LIMIT_CHECK"))
+    GTEST_SKIP() << "runs inside a memory control group of scripts/check-memory-limit.sh";
+  // Plain pictures: quick to write.
+  for (const auto& p : {std::make_pair("big.png", 6000), std::make_pair("fits.png", 3000)}) {
+    const std::vector<FXColor> px((size_t)p.second * p.second, FXRGB(200, 220, 240));
+    FXFileStream s;
+    ASSERT_TRUE(s.open(p.first, FXStreamSave));
+    ASSERT_TRUE(fxsavePNG(s, px.data(), p.second, p.second));
+  }
+  Quillgrid* w = make();
+  w->show(PLACEMENT_SCREEN);
+  w->xyValues_TBL->setItemText(0, 0, "1.5");
+  qgtest::ModalScript script;
+  EXPECT_FALSE(w->loadImage("big.png"));
+  ASSERT_EQ(script.count(), 1u);
+  EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
+  EXPECT_STREQ(script.last().caption.text(), "Error Loading Image");
+  const std::string text = script.last().text.text();
+  EXPECT_EQ(text.find("The picture is 6,000 x 6,000 pixels (36.0 megapixels). Showing it needs about 864 MB of "
+                      "memory, and this machine has "),
+            0u)
+      << text;
+  std::printf("refused: %s\n", text.c_str());
+  // The window carries on, with its tables.
+  EXPECT_STREQ(w->xyValues_TBL->getItemText(0, 0).text(), "1.5");
+  EXPECT_TRUE(w->loadImage("fits.png"));
+  EXPECT_EQ(script.count(), 1u) << script.last().text.text();
+  EXPECT_EQ(w->imageWidth, 3000);
+  EXPECT_EQ(w->originalPixelArray[3000 * 3000 - 1], FXRGB(200, 220, 240));
   delete w;
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <utime.h>
 #include <unistd.h>
 
 #include "SettingsRules.h"
+#include "TemporaryFiles.h"
 #include "TestHarness.h"
 #include "Utilities_lom2.h"
 
@@ -203,6 +206,14 @@ TEST(SettingsRules, TableRowsTakeTheLineThatBringsThemBack) {
   ASSERT_TRUE(ini::tableText(("0\t" + longest + "\t" + longest).c_str(), 2, row, cells));
   EXPECT_EQ(cells[1].length(), (FXint)longest.size());
   EXPECT_FALSE(ini::tableText(("0\t1\t" + longest + "2").c_str(), 2, row, cells));
+  // The bound is on the cell as it is shown, escapes undone: twice as
+  // many bytes in the file.
+  std::string escaped;
+  for (int i = 0; i < Utilities_lom2::MAX_SHOWN_TEXT_BYTES; ++i) escaped += "\\n";
+  ASSERT_TRUE(ini::tableText(("4\t" + escaped + "\t5").c_str(), 2, row, cells));
+  EXPECT_EQ(cells[0], FXString('\n', Utilities_lom2::MAX_SHOWN_TEXT_BYTES));
+  EXPECT_EQ(str(cells[1]), "5");
+  EXPECT_FALSE(ini::tableText(("4\t" + escaped + "\\t\t5").c_str(), 2, row, cells));
   // A text line keeps its value whatever its length; its cells are bounded.
   const std::string line = "<LMPValuesText>0\t" + longest + "\t" + longest + "\t" + longest;
   EXPECT_EQ(ini::splitLine(line.c_str()).value.length(), (FXint)line.size() - 15);
@@ -344,28 +355,24 @@ TEST_F(ReplaceFile, ASymbolicLinkKeepsPointingAtItsFile) {
 }
 
 // A save killed while it wrote left its hidden temporary file beside the
-// target for ever. The next save of the same target removes such files
-// once they have been left alone for a minute; younger ones may be a save
-// of another instance in progress, and other files are never touched.
+// target for ever. The next save of the same target removes such files at
+// once: no save holds them. The files that saves in progress hold, an
+// empty one just made, and other files are never touched.
 TEST_F(ReplaceFile, TemporaryFilesOfAKilledSaveGoWithTheNextSave) {
-  auto temporary = [](const char* pattern, int ageSeconds) {
-    std::string name(pattern);
-    const int fd = mkstemp(&name[0]);
-    EXPECT_GE(fd, 0) << pattern;
-    if (fd >= 0) close(fd);
-    struct utimbuf times;
-    times.actime = times.modtime = time(nullptr) - ageSeconds;
-    utime(name.c_str(), &times);
-    return name;
-  };
-  const std::string killed = temporary(".s.ini.XXXXXX", 120);
-  const std::string killedLongAgo = temporary(".s.ini.XXXXXX", 86400);
-  const std::string inProgress = temporary(".s.ini.XXXXXX", 0);
-  const std::string otherTarget = temporary(".s.ini.bak.XXXXXX", 120);
-  const std::string otherTarget2 = temporary(".t.ini.XXXXXX", 120);
+  using savetemporaries::SaveTemporary;
+  const std::string half = "<version>2.81\n<width>9";
+  SaveTemporary killedNow(".s.ini.XXXXXX", half, 0, false);
+  SaveTemporary killedBeforeWriting(".s.ini.XXXXXX", "", 120, false);
+  SaveTemporary killedLongAgo(".s.ini.XXXXXX", half, 86400, false);
+  SaveTemporary justMade(".s.ini.XXXXXX", "", 0, false);
+  SaveTemporary beingWritten(".s.ini.XXXXXX", half, 0, true);
+  SaveTemporary slowSave(".s.ini.XXXXXX", half, 120, true);
+  SaveTemporary otherTarget(".s.ini.bak.XXXXXX", half, 120, false);
+  SaveTemporary otherTarget2(".t.ini.XXXXXX", half, 120, false);
   qgtest::writeFile(".s.ini.12345", "");   // five characters: not a temporary file
   qgtest::writeFile(".s.ini.12345!", "");  // not letters and digits
   mkdir(".s.ini.Dir123", 0755);
+  ASSERT_EQ(symlink("s.ini", ".s.ini.Link12"), 0);
   for (const char* name : {".s.ini.12345", ".s.ini.12345!", ".s.ini.Dir123"}) {
     struct utimbuf times;
     times.actime = times.modtime = time(nullptr) - 120;
@@ -373,20 +380,55 @@ TEST_F(ReplaceFile, TemporaryFilesOfAKilledSaveGoWithTheNextSave) {
   }
 
   ASSERT_TRUE(ini::replaceFile("s.ini", "<a>1\n"));
-  EXPECT_FALSE(qgtest::fileExists(killed));
-  EXPECT_FALSE(qgtest::fileExists(killedLongAgo));
-  for (const std::string& kept : {inProgress, otherTarget, otherTarget2, std::string(".s.ini.12345"),
-                                  std::string(".s.ini.12345!"), std::string(".s.ini.Dir123")})
+  for (const SaveTemporary* gone : {&killedNow, &killedBeforeWriting, &killedLongAgo})
+    EXPECT_FALSE(qgtest::fileExists(gone->name())) << gone->name();
+  for (const std::string& kept : {justMade.name(), beingWritten.name(), slowSave.name(), otherTarget.name(),
+                                  otherTarget2.name(), std::string(".s.ini.12345"), std::string(".s.ini.12345!"),
+                                  std::string(".s.ini.Dir123")})
     EXPECT_TRUE(qgtest::fileExists(kept)) << kept;
+  struct stat st;
+  EXPECT_EQ(lstat(".s.ini.Link12", &st), 0);
   EXPECT_EQ(qgtest::readFile("s.ini"), "<a>1\n");
+  EXPECT_EQ(qgtest::readFile(beingWritten.name()), half);
 
   // Through a path with a directory, the temporary files of that directory.
   mkdir("sub", 0755);
-  chdir("sub");
-  const std::string below = temporary(".d.qwr.XXXXXX", 120);
-  chdir("..");
+  SaveTemporary below("sub/.d.qwr.XXXXXX", half, 0, false);
   ASSERT_TRUE(ini::replaceFile("sub/d.qwr", "<a>1\n"));
-  EXPECT_FALSE(qgtest::fileExists("sub/" + below));
+  EXPECT_FALSE(qgtest::fileExists(below.name()));
+}
+
+// A save really killed while it writes: its temporary file stays, and the
+// next save removes it. The save is killed once its file has content
+// and before it has taken the target's place (a few tries may be needed
+// to find that moment).
+TEST_F(ReplaceFile, ASaveKilledWhileItWritesLeavesNothingAfterTheNextSave) {
+  const std::string big(64 << 20, 'x');
+  std::string left;
+  for (int attempt = 0; attempt < 20 && left.empty(); ++attempt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(ini::replaceFile("big.ini", big.c_str()) ? 0 : 1);
+    while (left.empty() && waitpid(child, nullptr, WNOHANG) == 0) {
+      FXString* names = nullptr;
+      const FXint count = FXDir::listFiles(names, ".", ".big.ini.*", FXDir::AllFiles | FXDir::HiddenFiles);
+      for (FXint k = 0; k < count && left.empty(); ++k) {
+        struct stat st;
+        if (stat(names[k].text(), &st) == 0 && st.st_size > 0) {
+          kill(child, SIGKILL);
+          left = names[k].text();
+        }
+      }
+      delete[] names;
+    }
+    waitpid(child, nullptr, 0);
+    if (!left.empty() && !qgtest::fileExists(left)) left.clear();  // it had taken its place already
+  }
+  ASSERT_FALSE(left.empty()) << "no save was caught while it wrote";
+  ASSERT_TRUE(ini::replaceFile("big.ini", "<a>1\n"));
+  EXPECT_FALSE(qgtest::fileExists(left));
+  EXPECT_EQ(qgtest::readFile("big.ini"), "<a>1\n");
+  EXPECT_EQ(leftovers(), 1);  // big.ini
 }
 
 TEST(SettingsRules, TemporaryFileNames) {

@@ -3,9 +3,11 @@
 // through the save dialog, and the settings surviving a restart.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Globals.h"
@@ -13,6 +15,7 @@
 #include "Quillgrid.h"
 #include "ShownText.h"
 #include "Table_lom2.h"
+#include "TemporaryFiles.h"
 #include "TestHarness.h"
 #include "TextField_lom2.h"
 #include "Utilities_lom2.h"
@@ -698,6 +701,74 @@ TEST_F(SettingsTest, DataFileErrorsAreReported) {
   EXPECT_EQ(str(w->recentFiles[1][0]), "/d/kept.qwr");
 }
 
+// A data file that cannot be written is reported with its path and the
+// reason, and the file of that name, if any, is left as it was.
+TEST_F(SettingsTest, ADataFileThatCannotBeWrittenIsReportedWithTheReason) {
+  Quillgrid* w = window();
+  ASSERT_EQ(mkdir("folder.qwr", 0755), 0);
+  ASSERT_EQ(symlink("no-such-dir/a.qwr", "dangling.qwr"), 0);
+  qgtest::writeFile("kept.qwr", "old\n");
+  const struct {
+    std::string path;
+    long room;  // bytes a file may take; 0: no limit
+    const char* reason;
+  } cases[] = {{dir.path() + "/dangling.qwr", 0, "No such file or directory"},
+               {dir.path() + "/folder.qwr", 0, "Is a directory"},
+               {dir.path() + "/kept.qwr", 512, "File too large"}};
+  qgtest::ModalScript script;
+  for (const auto& c : cases) {
+    // The dialog, the question before an existing name is replaced, the box.
+    script.acceptFile(c.path.c_str());
+    if (FXStat::exists(c.path.c_str())) script.press(MBOX_CLICKED_YES);
+    {
+      std::unique_ptr<qgtest::FileSizeLimit> limit(c.room ? new qgtest::FileSizeLimit(c.room) : nullptr);
+      EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_SAVE_DATA_FILE), nullptr), 1);
+    }
+    ASSERT_GE(script.count(), 2u);
+    EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX) << c.path;
+    EXPECT_EQ(str(script.last().caption), "Error");
+    EXPECT_EQ(str(script.last().text), "Could not write the file \"" + c.path + "\" (" + c.reason + ").");
+    EXPECT_NE(str(w->recentFiles[1][0]), c.path);
+    EXPECT_EQ(script.pending(), 0u);
+  }
+  EXPECT_EQ(qgtest::readFile("kept.qwr"), "old\n");
+}
+
+// Saves killed while they wrote (the program ended by the system, a crash)
+// left their hidden temporary files beside the file. Saving a data file
+// removes those of that file; starting removes those of the settings
+// file. Files a running save holds, and any other files, stay.
+TEST_F(SettingsTest, TemporaryFilesOfKilledSavesGoWithTheNextSaveAndTheNextStart) {
+  using savetemporaries::SaveTemporary;
+  const std::string half(100000, 'x');
+  {
+    // The settings file's name begins with a dot itself.
+    SaveTemporary killed("..Quillgrid.ini.XXXXXX", half, 0, false);
+    SaveTemporary running("..Quillgrid.ini.XXXXXX", half, 0, true);
+    SaveTemporary notOurs(".Quillgrid.ini.XXXXXX", half, 0, false);
+    SaveTemporary other(".data.qwr.XXXXXX", half, 0, false);
+    qgtest::writeFile("..Quillgrid.ini.bak", half);
+    Quillgrid* w = window();
+    EXPECT_FALSE(qgtest::fileExists(killed.name()));
+    for (const std::string& kept :
+         {running.name(), notOurs.name(), other.name(), std::string("..Quillgrid.ini.bak")})
+      EXPECT_TRUE(qgtest::fileExists(kept)) << kept;
+
+    SaveTemporary killedData(".data.qwr.XXXXXX", half, 0, false);
+    SaveTemporary runningData(".data.qwr.XXXXXX", half, 0, true);
+    SaveTemporary otherData(".data2.qwr.XXXXXX", half, 0, false);
+    qgtest::ModalScript script;
+    script.acceptFile((dir.path() + "/data.qwr").c_str());
+    EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_SAVE_DATA_FILE), nullptr), 1);
+    EXPECT_EQ(script.count(), 1u) << str(script.last().text);
+    EXPECT_TRUE(qgtest::fileExists("data.qwr"));
+    EXPECT_FALSE(qgtest::fileExists(other.name()));
+    EXPECT_FALSE(qgtest::fileExists(killedData.name()));
+    for (const std::string& kept : {runningData.name(), otherData.name(), running.name()})
+      EXPECT_TRUE(qgtest::fileExists(kept)) << kept;
+  }
+}
+
 // A settings file with a text of about 262,000 characters in one cell
 // ended the program at every start: the display refuses to draw a text
 // that long (BadLength), until the user found and deleted the hidden file.
@@ -739,6 +810,49 @@ TEST_F(SettingsTest, TextsTooLongToShowAreNotTakenFromAFile) {
   const std::string longest(static_cast<size_t>(limit), '7');
   EXPECT_TRUE(read(w, filler(30) + "<min_x_axisDataPoints_TBL>" + longest + "\n"));
   EXPECT_EQ(cell(w->axisDataPoints_TBL[0], 0, 0), longest);
+}
+
+// A data file holding a text cell of megabytes (a table pasted into the
+// file by hand, or a damaged file): the cell is read as far as the longest
+// text a cell can show and no further, so opening the file takes no longer
+// than reading it, in every build; the rows around it arrive.
+TEST_F(SettingsTest, AHugeTextCellIsReadNoFurtherThanACellCanShow) {
+  Quillgrid* w = window();
+  const std::string settings = str(w->settingsText());
+  struct Case {
+    const char* table;
+    size_t cellBytes;
+  } cases[] = {{"xy", (size_t)1 << 20}, {"xy", (size_t)15 << 20}, {"LMP", (size_t)15 << 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.cellBytes));
+    // Escapes all along the cell, as a text copied with tabs and line
+    // breaks is written.
+    std::string huge;
+    huge.reserve(c.cellBytes);
+    while (huge.size() + 8 <= c.cellBytes) huge += "abc\\t\\n\\";
+    std::string text = settings;
+    if (std::string(c.table) == "xy")
+      text += "<xyValuesText>0\t" + huge + "\t2\n<xyValuesText>1\t3\t4\n";
+    else
+      text += "<LMPValuesText>0\t100\t" + huge + "\t800\n<LMPValuesText>1\t10\t20\t900\n";
+    const std::string path = qgtest::writeFile(dir.path() + "/huge.qwr", text);
+    qgtest::ModalScript script;
+    script.acceptFile(path.c_str());
+    EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_OPEN_DATA_FILE), nullptr), 1);
+    ASSERT_EQ(script.count(), 1u) << str(script.last().text);  // the file dialog, and no error
+    if (std::string(c.table) == "xy") {
+      EXPECT_EQ(cell(w->xyValues_TBL, 0, 0), "");
+      EXPECT_EQ(cell(w->xyValues_TBL, 1, 0), "3");
+      EXPECT_EQ(cell(w->xyValues_TBL, 1, 1), "4");
+    } else {
+      EXPECT_EQ(cell(w->lmpData_TBL, 0, 1), "");
+      EXPECT_EQ(cell(w->lmpData_TBL, 1, 0), "10");
+      EXPECT_EQ(cell(w->lmpData_TBL, 1, 2), "900");
+    }
+    const int limit = Utilities_lom2::MAX_SHOWN_TEXT_BYTES;
+    EXPECT_LE(qgtest::longestShownText(w), limit);
+    EXPECT_EQ(str(w->recentFiles[1][0]), path);
+  }
 }
 
 TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {

@@ -1,11 +1,13 @@
 #include "TestHarness.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,24 @@ std::string readFile(const std::string& name) {
 }
 
 bool fileExists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  struct rlimit r;
+  getrlimit(RLIMIT_FSIZE, &r);
+  previousLimit_[0] = r.rlim_cur;
+  previousLimit_[1] = r.rlim_max;
+  previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+  r.rlim_cur = (rlim_t)bytes;
+  setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  struct rlimit r;
+  r.rlim_cur = (rlim_t)previousLimit_[0];
+  r.rlim_max = (rlim_t)previousLimit_[1];
+  setrlimit(RLIMIT_FSIZE, &r);
+  signal(SIGXFSZ, previousHandler_);
+}
 
 TempDir::TempDir() {
   char cwd[4096];

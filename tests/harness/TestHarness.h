@@ -56,6 +56,21 @@ private:
   std::string previous_;
 };
 
+// Lets no file of this process grow beyond the given bytes for its
+// lifetime, as a full disk does: a write past them fails with EFBIG
+// ("File too large") instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  unsigned long previousLimit_[2];
+  void (*previousHandler_)(int);
+};
+
 // Runs the event loop until pred() is true or maxMs milliseconds passed.
 bool runUntil(const std::function<bool()>& pred, int maxMs = 2000);
 // Runs the event loop for about ms milliseconds.
