@@ -112,13 +112,11 @@ bool Quillgrid::curvePointsAtStake() const {
 }
 
 bool Quillgrid::mayOpenAnotherPicture() {
-  return !curvePointsAtStake() ||
-         ModalSeam::question(this, MBOX_YES_NO, OPEN_QUESTION_CAPTION, OPEN_QUESTION_TEXT) == MBOX_CLICKED_YES;
+  return !curvePointsAtStake() || ModalSeam::confirmDiscard(this, OPEN_QUESTION_CAPTION, OPEN_QUESTION_TEXT);
 }
 
 bool Quillgrid::mayResetAll() {
-  return !curvePointsAtStake() ||
-         ModalSeam::question(this, MBOX_YES_NO, RESET_QUESTION_CAPTION, RESET_QUESTION_TEXT) == MBOX_CLICKED_YES;
+  return !curvePointsAtStake() || ModalSeam::confirmDiscard(this, RESET_QUESTION_CAPTION, RESET_QUESTION_TEXT);
 }
 
 void Quillgrid::forgetCurvePointBackup() {

@@ -249,7 +249,8 @@ bool Quillgrid::writeSettingsBeforeLeaving() {
       "Save: stay, and save a data file in another folder now.\n"
       "Cancel: stay.",
       FXPath::absolute(INI_FILE).text(), strerror(error));
-  switch (ModalSeam::error(this, MBOX_QUIT_SAVE_CANCEL, "Settings not saved", text)) {
+  switch (ModalSeam::askKeepingWork(ModalSeam::ERROR_BOX, this, MBOX_QUIT_SAVE_CANCEL, MBOX_CLICKED_SAVE,
+                                    "Settings not saved", text)) {
     case MBOX_CLICKED_QUIT:
       settingsWrittenOnLeaving = true;
       return true;
