@@ -228,14 +228,18 @@ long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
 }
 
 long Quillgrid::onCmdQuit(FXObject*, FXSelector, void*) {
-  if (writeSettingsBeforeLeaving()) getApp()->exit(0);
+  if (mayLeave()) getApp()->exit(0);
   return 1;
 }
 
 FXbool Quillgrid::close(FXbool notify) {
-  if (!writeSettingsBeforeLeaving()) return FALSE;
+  if (!mayLeave()) return FALSE;
   return FXMainWindow::close(notify);
 }
+
+// The points go into the XY values table before the settings, which keep
+// that table, are written.
+bool Quillgrid::mayLeave() { return keepPickedPointsBeforeLeaving() && writeSettingsBeforeLeaving(); }
 
 bool Quillgrid::writeSettingsBeforeLeaving() {
   if (writeSettingsFile(INI_FILE)) {

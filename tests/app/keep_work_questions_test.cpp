@@ -5,6 +5,7 @@
 #include <fxkeys.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,4 +138,114 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
     EXPECT_EQ(real.titles, std::vector<std::string>(1, "Reset all"));
   }
   EXPECT_TRUE(points().empty());
+}
+
+// ---- leaving with picked points
+
+namespace {
+
+class LeavingWithPoints : public KeepWorkQuestions {
+protected:
+  // The x and y texts of the curve points, as the table shows them.
+  std::vector<std::pair<std::string, std::string>> pointValues() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int r = 0; r < t->getNumRows() && !t->isEmpty(r, 3); ++r)
+      out.push_back({str(t->getItemText(r, 0)), str(t->getItemText(r, 1))});
+    return out;
+  }
+  static std::vector<std::pair<std::string, std::string>> xyRows(Quillgrid* q, int first, int n) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int r = first; r < first + n; ++r)
+      out.push_back({str(q->xyValues_TBL->getItemText(r, 0)), str(q->xyValues_TBL->getItemText(r, 1))});
+    return out;
+  }
+  // Leaves by `sel` (Quit or the title bar's close) from the running event
+  // loop, the question answered by `real`; a second try follows when the
+  // first stays. True when the loop ended.
+  bool leave(FXSelector sel, bool secondTry = false) {
+    qgtest::DelayedMessage first(w, sel, 20), second(w, sel, 400);
+    if (!secondTry) qgtest::app()->removeTimeout(&second, qgtest::DelayedMessage::ID_FIRE);
+    const int code = qgtest::app()->run();
+    if (FXSELTYPE(sel) == SEL_CLOSE) w = nullptr;  // the window deleted itself
+    return code == 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(LeavingWithPoints, QuitAsksAndItsDefaultKeepsThePointsInTheXYValuesTableWhichIsSaved) {
+  pickPoints();
+  const auto values = pointValues();
+  ASSERT_EQ(values.size(), 3u);
+  w->xyValues_TBL->setItemText(0, 0, "7");
+  w->xyValues_TBL->setItemText(0, 1, "70");
+  {
+    qgtest::RealModals real;
+    real.key(KEY_Return);
+    ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT)));
+    EXPECT_EQ(real.titles, std::vector<std::string>(1, "Unsaved curve points"));
+    EXPECT_EQ(real.defaults, std::vector<FXuint>(1, MBOX_CLICKED_SAVE));
+  }
+  // What the table held stays; the points follow it, and the settings,
+  // written after, keep them for the next start.
+  EXPECT_EQ(xyRows(w, 0, 1), (std::vector<std::pair<std::string, std::string>>{{"7", "70"}}));
+  EXPECT_EQ(xyRows(w, 1, 3), values);
+  std::unique_ptr<Quillgrid> next(make());  // the next start, in the same folder
+  EXPECT_EQ(xyRows(next.get(), 0, 4), xyRows(w, 0, 4));
+}
+
+TEST_F(LeavingWithPoints, TheTitleBarCloseAsksTooEscapeStaysAndDontSaveLeavesWithoutThem) {
+  pickPoints();
+  {
+    qgtest::RealModals real;
+    real.key(KEY_Escape).click(MBOX_CLICKED_NO);  // "Don't Save" answers No
+    ASSERT_TRUE(leave(FXSEL(SEL_CLOSE, 0), true));
+    EXPECT_EQ(real.titles, std::vector<std::string>(2, "Unsaved curve points"));
+    EXPECT_TRUE(real.unanswered.empty());
+  }
+  std::unique_ptr<Quillgrid> next(make());  // the next start, in the same folder
+  EXPECT_TRUE(next->xyValues_TBL->isEmpty(0, 0));
+  EXPECT_TRUE(qgtest::fileExists(".Quillgrid.ini"));
+}
+
+TEST_F(LeavingWithPoints, PointsAlreadyInTheXYValuesTableAskNothingAndNewOnesAreCounted) {
+  pickPoints();
+  command(Quillgrid::ID_COPY_IMAGE_DATA_TO_XY, w->copyImageDataToXY_Btn);
+  ASSERT_EQ(xyRows(w, 0, 3), pointValues());
+  EXPECT_TRUE(w->curvePointsNotInXYValues().empty());
+  // A point picked since the copy is not kept yet; only it goes on.
+  click(250, 140);
+  ASSERT_EQ(w->curvePointsNotInXYValues(), std::vector<int>(1, 3));
+  qgtest::ModalScript script;
+  script.press(MBOX_CLICKED_SAVE);
+  ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT)));
+  ASSERT_EQ(script.count(), 1u);
+  EXPECT_EQ(script.last().buttons, (FXuint)MBOX_SAVE_CANCEL_DONTSAVE);
+  EXPECT_EQ(script.last().defaultAnswer, (FXuint)MBOX_CLICKED_SAVE);
+  EXPECT_NE(str(script.last().text).find("holds 1 point that"), std::string::npos) << str(script.last().text);
+  EXPECT_EQ(xyRows(w, 0, 4), pointValues());
+  EXPECT_TRUE(w->xyValues_TBL->isEmpty(4, 0));
+}
+
+TEST_F(LeavingWithPoints, AFullXYValuesTableGetsTheRowsTheKeptPointsNeed) {
+  pickPoints();
+  // The start's 500 rows, all but the last holding data: the three points
+  // need the next count of "# rows in table".
+  const int rows = w->xyValues_TBL->getNumRows();
+  ASSERT_EQ(rows, 500);
+  for (int r = 0; r < rows - 1; ++r) {
+    w->xyValues_TBL->setItemText(r, 0, FXStringVal(r));
+    w->xyValues_TBL->setItemText(r, 1, FXStringVal(2 * r));
+  }
+  {
+    qgtest::ModalScript script;
+    script.press(MBOX_CLICKED_SAVE);
+    ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT)));
+  }
+  ASSERT_EQ(w->xyValues_TBL->getNumRows(), 1000);
+  EXPECT_EQ(str(w->numRowsInXYTable_LB->getItemText(w->numRowsInXYTable_LB->getCurrentItem())), "1,000");
+  EXPECT_EQ(xyRows(w, rows - 1, 3), pointValues());
+  std::unique_ptr<Quillgrid> next(make());  // the next start, in the same folder
+  ASSERT_EQ(next->xyValues_TBL->getNumRows(), 1000);
+  EXPECT_EQ(xyRows(next.get(), 0, rows + 2), xyRows(w, 0, rows + 2));
 }
