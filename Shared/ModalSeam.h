@@ -23,6 +23,8 @@ public:
     FX::FXString caption;           // message box caption or dialog title
     FX::FXString text;              // message box text (empty for dialogs)
     FX::FXuint buttons = 0;         // MBOX_OK, MBOX_YES_NO, ... (message boxes)
+    FX::FXuint defaultAnswer = 0;   // message boxes: what Return answers (the default button)
+    FX::FXuint escapeAnswer = 0;    // message boxes: what Escape and the title bar's close answer
     bool ownIcon = false;           // the box shows an icon of the caller's
     FX::FXString dialogClass;       // class name of the dialog (dialogs)
     FX::FXDialogBox* dialog = nullptr;  // valid only while the responder runs
@@ -51,6 +53,19 @@ public:
                              const FX::FXString& text, FX::FXIcon* icon = nullptr);
   static FX::FXuint message(Kind kind, FX::FXWindow* owner, FX::FXuint opts, const FX::FXString& caption,
                             const FX::FXString& text, FX::FXIcon* icon = nullptr);
+
+  // A question one of whose answers throws away the user's work (points,
+  // rows of a table, a file): the button of `keeping`, an answer that keeps
+  // the work, is the default one, which Return presses, and Escape or the
+  // title bar's close answer `keeping` too (Cancel, where the box has a
+  // Cancel button, which keeps the work as well).
+  static FX::FXuint askKeepingWork(Kind kind, FX::FXWindow* owner, FX::FXuint buttons, FX::FXuint keeping,
+                                   const FX::FXString& caption, const FX::FXString& text,
+                                   FX::FXIcon* icon = nullptr);
+  // The usual such question: Yes throws the work away, No (the default)
+  // keeps it. True only when the user answered Yes.
+  static bool confirmDiscard(FX::FXWindow* owner, const FX::FXString& caption, const FX::FXString& text,
+                             FX::FXIcon* icon = nullptr);
 
   // Runs a dialog (file dialog, About window, ...) modally; returns what
   // its execute returns (1 accepted, 0 cancelled).

@@ -61,11 +61,11 @@ FXDEFMAP(Table_lom2) Table_lom2Map[] = {
     FXMAPFUNC(SEL_KEYPRESS, 0, Table_lom2::onKeyPress),
 };
 
-FXIMPLEMENT(Table_lom2, FXTable, Table_lom2Map, ARRAYNUMBER(Table_lom2Map))
+FXIMPLEMENT(Table_lom2, WheelScrolled<FXTable>, Table_lom2Map, ARRAYNUMBER(Table_lom2Map))
 
 Table_lom2::Table_lom2(FXComposite* p, FXObject* tgt, FXSelector sel, FXuint opts, FXint x, FXint y, FXint w,
                        FXint h, FXint pl, FXint pr, FXint pt, FXint pb, bool useComma, bool allowResizing)
-    : FXTable(p, tgt, sel, opts, x, y, w, h, pl, pr, pt, pb),
+    : WheelScrolled<FXTable>(p, tgt, sel, opts, x, y, w, h, pl, pr, pt, pb),
       useCommaForDecimal(useComma),
       sizeError(false),
       allowResizingOfRows(allowResizing),

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "WheelScroll.h"
+
 // A table item that also carries the cell's tool-tip text, so the tip
 // moves with the item when rows or columns are inserted or removed. A
 // text too wide for its cell is drawn from its start, with a mark that it
@@ -29,7 +31,7 @@ public:
   const FX::FXString& getTipText() const { return tip; }
 };
 
-class Table_lom2 : public FX::FXTable {
+class Table_lom2 : public WheelScrolled<FX::FXTable> {
   FXDECLARE(Table_lom2)
 protected:
   bool useCommaForDecimal;   // cells show ',' as the decimal symbol

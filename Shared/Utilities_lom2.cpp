@@ -659,11 +659,13 @@ bool Utilities_lom2::saveFile(FXTopWindow* owner, const FXString& title, const F
                   FXString(illegalCharFilenameArray, numIllegalCharFilenameArray);
     }
     if (failure.empty()) {
-      if (existingFileMode || !FXStat::exists(name) ||
-          askWithOwnIcon(boxOwner, ModalSeam::QUESTION_BOX, MBOX_YES_NO, "Overwrite",
-                         FXStringFormat("\"%s\" already exists.\nDo you want to replace it?",
-                                        FXPath::name(name).text()),
-                         questionIcon) != MBOX_CLICKED_NO)
+      if (existingFileMode || !FXStat::exists(name)) return true;
+      // Replacing the file loses what it holds: No is the default.
+      FXGIFIcon icon(boxOwner->getApp(), questionIcon, FXRGB(192, 192, 192));
+      if (ModalSeam::confirmDiscard(
+              boxOwner, "Overwrite",
+              FXStringFormat("\"%s\" already exists.\nDo you want to replace it?", FXPath::name(name).text()),
+              &icon))
         return true;
       continue;
     }

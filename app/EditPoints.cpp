@@ -257,7 +257,7 @@ long Quillgrid::onCmdRestoreTable(FXObject*, FXSelector, void*) {
   if (!curveData_TBL || !curveDataBackup_TBL) return 1;
   // Points picked since the backup was made would be lost: ask first.
   if (pointsNotKept(pointKeys(curveData_TBL), pointKeys(curveDataBackup_TBL)) > 0 &&
-      ModalSeam::question(this, MBOX_YES_NO, RESTORE_QUESTION_CAPTION, RESTORE_QUESTION_TEXT) != MBOX_CLICKED_YES)
+      !ModalSeam::confirmDiscard(this, RESTORE_QUESTION_CAPTION, RESTORE_QUESTION_TEXT))
     return 1;
   const int backupRows = curveDataBackup_TBL->getNumRows();
   if (curveData_TBL->getNumRows() < backupRows) appendRows(backupRows - curveData_TBL->getNumRows());

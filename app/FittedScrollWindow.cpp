@@ -7,7 +7,8 @@
 
 using namespace FX;
 
-FittedScrollWindow::FittedScrollWindow(FXComposite* p, FXuint opts, int lineStep) : FXScrollWindow(p, opts) {
+FittedScrollWindow::FittedScrollWindow(FXComposite* p, FXuint opts, int lineStep)
+    : WheelScrolled<FXScrollWindow>(p, opts) {
   horizontalScrollBar()->setLine(lineStep);
   verticalScrollBar()->setLine(lineStep);
 }

@@ -13,7 +13,9 @@
 
 #include <fx.h>
 
-class FittedScrollWindow : public FX::FXScrollWindow {
+#include "WheelScroll.h"
+
+class FittedScrollWindow : public WheelScrolled<FX::FXScrollWindow> {
 public:
   // lineStep: pixels moved by one click on a scroll arrow (the mouse wheel
   // moves the toolkit's wheel-line count of them).

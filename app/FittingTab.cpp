@@ -19,6 +19,7 @@
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
 #include "TextInput_lom2.h"
+#include "WheelScroll.h"
 #include "WrapFrame.h"
 #include "fox16.h"
 
@@ -269,7 +270,7 @@ void Quillgrid::setUpFittingTab() {
   y_axisScaleFactor->setTipText("Factor to multiply the y-values. Useful for changing units.");
 
   // The source of "Copy eqns.": never shown.
-  hiddenLMPStuff_TBL = new FXTable(options, nullptr, 0, LAYOUT_FIX_WIDTH | TABLE_ROW_RENUMBER, 0, 0, 400, 0);
+  hiddenLMPStuff_TBL = new WheelScrolled<FXTable>(options, nullptr, 0, LAYOUT_FIX_WIDTH | TABLE_ROW_RENUMBER, 0, 0, 400, 0);
   hiddenLMPStuff_TBL->setTableSize(9, 7);
   hiddenLMPStuff_TBL->setEditable(FALSE);
   const char* hiddenHeaders[7] = {"Min LMP", "Max LMP", "C", "Min TK", "Max TK", "Max % error", "Eqn"};
@@ -282,7 +283,7 @@ void Quillgrid::setUpFittingTab() {
   // The small plots around the zone boundaries.
   FXHorizontalFrame* smallSide = new FXHorizontalFrame(outer, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   FXScrollWindow* smallScroll =
-      new FXScrollWindow(smallSide, VSCROLLER_ALWAYS | HSCROLLING_OFF | SCROLLERS_DONT_TRACK | LAYOUT_FILL_Y);
+      new WheelScrolled<FXScrollWindow>(smallSide, VSCROLLER_ALWAYS | HSCROLLING_OFF | SCROLLERS_DONT_TRACK | LAYOUT_FILL_Y);
   smallScroll->setBackColor(plotColumn->getBackColor());
   // One column, which the scroll bar runs through: with more zones the
   // plots do not take room from the fitting controls beside them.
@@ -303,7 +304,7 @@ void Quillgrid::setUpFittingTab() {
                               DEFAULT_SPACING, 10, 10);
     excelEqn_TF[z] = new ResultField(line, 50, this, ID_EXCEL_EQUATION_FIRST + z, READ_ONLY_FIELD_OPTS);
     FXHorizontalFrame* tableFrame = new FXHorizontalFrame(line, LAYOUT_FILL_X);
-    coefficients_TBL[z] = new FXTable(tableFrame, nullptr, 0, LAYOUT_FILL_X);
+    coefficients_TBL[z] = new WheelScrolled<FXTable>(tableFrame, nullptr, 0, LAYOUT_FILL_X);
     setUpCurveCoefficientsTable(z);
   }
 }

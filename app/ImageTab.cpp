@@ -12,6 +12,7 @@
 #include "TextFit.h"
 #include "TextInput_lom2.h"
 #include "Utilities_lom2.h"
+#include "WheelScroll.h"
 #include "fox16.h"
 
 using namespace FX;
@@ -98,7 +99,7 @@ void Quillgrid::setUpMagnifiedViewsFrame(FXHorizontalFrame* frame) {
         new FXHorizontalFrame(magnifiedViewsFrame, FRAME_LINE | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0,
                               MAGNIFIED_FRAME_SIDE, MAGNIFIED_FRAME_SIDE, 0, 0, 0, 0, 0, 0);
     magnifiedImageView[k] =
-        new FXImageView(magnifiedViewFrame[k], nullptr, this, ID_MAGNIFIED_VIEW, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+        new WheelScrolled<FXImageView>(magnifiedViewFrame[k], nullptr, this, ID_MAGNIFIED_VIEW, LAYOUT_FILL_X | LAYOUT_FILL_Y);
     if (k < 2) magnifiedViewColumn[k] = new FXVerticalFrame(magnifiedViewsFrame, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   }
 }

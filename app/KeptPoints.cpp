@@ -1,9 +1,12 @@
 // Picked points are not thrown away behind the user's back: a cancelled
 // colour pick gives back what it cleared, another picture and "Reset all"
 // ask first while points are at stake, a quarter or half turn keeps them
-// for "Restore data", no picture gets another picture's points, and the
+// for "Restore data", no picture gets another picture's points, leaving
+// the program offers to keep them in the XY values table, and the
 // clipboard is blanked only when it holds one of this program's copies.
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@ const char* const OPEN_QUESTION_TEXT =
     "Opening another picture removes the curve points of this picture,\n"
     "and \"Restore data\" cannot bring them back.\n\n"
     "Open the other picture?";
+const char* const LEAVE_QUESTION_CAPTION = "Unsaved curve points";
 const char* const RESET_QUESTION_CAPTION = "Reset all";
 const char* const RESET_QUESTION_TEXT =
     "\"Reset all\" removes the curve points,\n"
@@ -50,6 +54,14 @@ void putCells(Table_lom2* t, int rows, int cols, const std::vector<FXString>& ce
       const FXString& text = cells[(size_t)r * cols + c];
       if (text != t->getItemText(r, c)) t->setItemText(r, c, text);
     }
+}
+
+// Column of the curve-points table that holds a point's x pixel.
+const int CURVE_X_PIXEL_COLUMN = 3;
+
+// The x and y (columns 0 and 1) of a row, as one text.
+std::string valuePair(const FXTable* t, int row) {
+  return std::string(t->getItemText(row, 0).text()) + "\t" + t->getItemText(row, 1).text();
 }
 
 bool holdsText(const Table_lom2* t) { return t && rowsWithText(t, 0, t->getNumRows() - 1) > 0; }
@@ -112,13 +124,11 @@ bool Quillgrid::curvePointsAtStake() const {
 }
 
 bool Quillgrid::mayOpenAnotherPicture() {
-  return !curvePointsAtStake() ||
-         ModalSeam::question(this, MBOX_YES_NO, OPEN_QUESTION_CAPTION, OPEN_QUESTION_TEXT) == MBOX_CLICKED_YES;
+  return !curvePointsAtStake() || ModalSeam::confirmDiscard(this, OPEN_QUESTION_CAPTION, OPEN_QUESTION_TEXT);
 }
 
 bool Quillgrid::mayResetAll() {
-  return !curvePointsAtStake() ||
-         ModalSeam::question(this, MBOX_YES_NO, RESET_QUESTION_CAPTION, RESET_QUESTION_TEXT) == MBOX_CLICKED_YES;
+  return !curvePointsAtStake() || ModalSeam::confirmDiscard(this, RESET_QUESTION_CAPTION, RESET_QUESTION_TEXT);
 }
 
 void Quillgrid::forgetCurvePointBackup() {
@@ -145,4 +155,70 @@ void Quillgrid::clearOwnClipboardCopy() {
 
 int Quillgrid::xyRowsWithData(int first, int last) const {
   return xyValues_TBL ? rowsWithText(xyValues_TBL, first, last) : 0;
+}
+
+// ---- leaving
+
+std::vector<int> Quillgrid::curvePointsNotInXYValues() const {
+  std::vector<int> rows;
+  if (!curveData_TBL || !xyValues_TBL || curveData_TBL->getNumColumns() <= CURVE_X_PIXEL_COLUMN) return rows;
+  // A point is kept when a row of the XY values table holds its x and y
+  // as the curve-points table writes them ("Copy image x/y data" and
+  // "Append image x/y data" copy them so).
+  std::set<std::string> kept;
+  for (int r = 0; r < xyValues_TBL->getNumRows(); ++r)
+    if (!xyValues_TBL->isEmpty(r, 0) || !xyValues_TBL->isEmpty(r, 1))
+      kept.insert(valuePair(xyValues_TBL, r));
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    if (!curveData_TBL->isEmpty(r, CURVE_X_PIXEL_COLUMN) && !curveData_TBL->isEmpty(r, 0) &&
+        !curveData_TBL->isEmpty(r, 1) && !kept.count(valuePair(curveData_TBL, r)))
+      rows.push_back(r);
+  return rows;
+}
+
+bool Quillgrid::keepPickedPointsBeforeLeaving() {
+  const std::vector<int> rows = curvePointsNotInXYValues();
+  if (rows.empty()) return true;
+  const int n = (int)rows.size();
+  const FXString text = FXStringFormat(
+      "The \"Curve points\" table holds %d %s that the Xy Values table does not.\n"
+      "The curve points are not kept when the program ends; the Xy Values table is.\n\n"
+      "Save: add %s at the end of the Xy Values table, then leave.\n"
+      "Don't Save: leave without %s.\n"
+      "Cancel: stay.",
+      n, n == 1 ? "point" : "points", n == 1 ? "it" : "them", n == 1 ? "it" : "them");
+  switch (ModalSeam::askKeepingWork(ModalSeam::QUESTION_BOX, this, MBOX_SAVE_CANCEL_DONTSAVE, MBOX_CLICKED_SAVE,
+                                    LEAVE_QUESTION_CAPTION, text)) {
+    case MBOX_CLICKED_SAVE:
+      return appendCurvePointsToXYValues(rows);
+    case MBOX_CLICKED_NO:  // "Don't Save"
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Quillgrid::appendCurvePointsToXYValues(const std::vector<int>& rows) {
+  if (!xyValues_TBL || !curveData_TBL) return false;
+  int last = xyValues_TBL->getNumRows() - 1;
+  while (last >= 0 && xyValues_TBL->isEmpty(last, 0) && xyValues_TBL->isEmpty(last, 1)) --last;
+  const int needed = last + 1 + (int)rows.size();
+  if (needed > xyValues_TBL->getNumRows()) {
+    std::vector<FXString> items;
+    for (int i = 0; numRowsInXYTable_LB && i < numRowsInXYTable_LB->getNumItems(); ++i)
+      items.push_back(numRowsInXYTable_LB->getItemText(i));
+    const int item = xyTableItemWithRows(items, needed);
+    if (item < 0) {
+      ModalSeam::warning(this, MBOX_OK, "Error Copying Data",
+                         FXStringFormat("The Xy Values table has no room for %d more rows.", (int)rows.size()));
+      return false;
+    }
+    numRowsInXYTable_LB->setCurrentItem(item, FALSE);
+    setUpXYDataTables();
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    xyValues_TBL->setItemText(last + 1 + (int)i, 0, curveData_TBL->getItemText(rows[i], 0));
+    xyValues_TBL->setItemText(last + 1 + (int)i, 1, curveData_TBL->getItemText(rows[i], 1));
+  }
+  return true;
 }

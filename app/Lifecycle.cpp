@@ -231,14 +231,18 @@ long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
 }
 
 long Quillgrid::onCmdQuit(FXObject*, FXSelector, void*) {
-  if (writeSettingsBeforeLeaving()) getApp()->exit(0);
+  if (mayLeave()) getApp()->exit(0);
   return 1;
 }
 
 FXbool Quillgrid::close(FXbool notify) {
-  if (!writeSettingsBeforeLeaving()) return FALSE;
+  if (!mayLeave()) return FALSE;
   return FXMainWindow::close(notify);
 }
+
+// The points go into the XY values table before the settings, which keep
+// that table, are written.
+bool Quillgrid::mayLeave() { return keepPickedPointsBeforeLeaving() && writeSettingsBeforeLeaving(); }
 
 bool Quillgrid::writeSettingsBeforeLeaving() {
   if (writeSettingsFile(INI_FILE)) {
@@ -252,7 +256,8 @@ bool Quillgrid::writeSettingsBeforeLeaving() {
       "Save: stay, and save a data file in another folder now.\n"
       "Cancel: stay.",
       FXPath::absolute(INI_FILE).text(), strerror(error));
-  switch (ModalSeam::error(this, MBOX_QUIT_SAVE_CANCEL, "Settings not saved", text)) {
+  switch (ModalSeam::askKeepingWork(ModalSeam::ERROR_BOX, this, MBOX_QUIT_SAVE_CANCEL, MBOX_CLICKED_SAVE,
+                                    "Settings not saved", text)) {
     case MBOX_CLICKED_QUIT:
       settingsWrittenOnLeaving = true;
       return true;

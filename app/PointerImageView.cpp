@@ -6,11 +6,11 @@ FXDEFMAP(PointerImageView) PointerImageViewMap[] = {
     FXMAPFUNC(SEL_MOTION, 0, PointerImageView::onMotion),
 };
 
-FXIMPLEMENT(PointerImageView, FXImageView, PointerImageViewMap, ARRAYNUMBER(PointerImageViewMap))
+FXIMPLEMENT(PointerImageView, WheelScrolled<FXImageView>, PointerImageViewMap, ARRAYNUMBER(PointerImageViewMap))
 
 PointerImageView::PointerImageView(FXComposite* p, FXImage* img, FXObject* tgt, FXSelector sel, FXuint opts,
                                    FXint x, FXint y, FXint w, FXint h)
-    : FXImageView(p, img, tgt, sel, opts, x, y, w, h), emptyWidth(w), emptyHeight(h) {}
+    : WheelScrolled<FXImageView>(p, img, tgt, sel, opts, x, y, w, h), emptyWidth(w), emptyHeight(h) {}
 
 FXint PointerImageView::getDefaultWidth() { return image ? image->getWidth() : emptyWidth; }
 

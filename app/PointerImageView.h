@@ -11,7 +11,9 @@
 
 #include <fx.h>
 
-class PointerImageView : public FX::FXImageView {
+#include "WheelScroll.h"
+
+class PointerImageView : public WheelScrolled<FX::FXImageView> {
   FXDECLARE(PointerImageView)
 
 protected:

@@ -321,6 +321,9 @@ public:
   long onCmdMainWindowPosition(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
   long onCmdQuit(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
 
+  // Quit and the title bar's close: the picked points not kept elsewhere,
+  // then the settings; true when the window may go.
+  bool mayLeave();
   // Writes the settings file as the window is about to go away. When that
   // fails an error box says so and asks: leave without them, or stay (and
   // save a data file elsewhere at once). True when the window may go.
@@ -859,6 +862,19 @@ public:
   void clearOwnClipboardCopy();
   // Rows first..last of the XY values table that hold a non-blank cell.
   int xyRowsWithData(int first, int last) const;
+  // Rows of the curve-points table whose point (with its real x and y)
+  // the XY values table does not hold: the points that leaving the
+  // program would lose, as the settings keep the XY values table only.
+  std::vector<int> curvePointsNotInXYValues() const;
+  // Before leaving, with such points: asks whether to keep them at the end
+  // of the XY values table (the default), to leave without them, or to
+  // stay. True when the window may go.
+  bool keepPickedPointsBeforeLeaving();
+  // Writes the x and y values of those curve rows after the last row of
+  // the XY values table that holds anything, giving the table more rows
+  // (a larger "# rows in table") when needed; false when even the largest
+  // count has no room, which a warning says.
+  bool appendCurvePointsToXYValues(const std::vector<int>& rows);
   // Ctrl+V in the XY values table: the table's paste at its selection,
   // which then becomes the data source as with the tool-bar paste.
   long pasteIntoXYValuesTable();

@@ -674,10 +674,9 @@ long Quillgrid::onCmdResetDirectory(FXObject*, FXSelector, void*) {
 long Quillgrid::onCmdClearRecentProjectList(FXObject* sender, FXSelector, void*) {
   const int type = sender && sender == clearRecentFiles_MC[0] ? 0 : 1;
   const char* word = type == 0 ? "image" : "data";
-  const FXuint answer =
-      ModalSeam::question(this, MBOX_YES_NO, FXStringFormat("Clear %s file list", word),
-                          FXStringFormat("Are you sure you want to clear the %s file list?", word));
-  if (answer != MBOX_CLICKED_YES) return 0;
+  if (!ModalSeam::confirmDiscard(this, FXStringFormat("Clear %s file list", word),
+                                 FXStringFormat("Are you sure you want to clear the %s file list?", word)))
+    return 0;
   clearRecentlyUsedList(type);
   return 1;
 }

@@ -30,6 +30,12 @@ int xyTableRowCount(const FXString& itemText) {
   return n < 100 ? 100 : static_cast<int>(std::min<FXuint>(n, 0x7FFFFFFFu));
 }
 
+int xyTableItemWithRows(const std::vector<FXString>& items, int rows) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (xyTableRowCount(items[i]) >= rows) return (int)i;
+  return -1;
+}
+
 FXString temperatureUnitSuffix(bool xIsTemperature, bool haveConversion, const FXString& conversion) {
   if (!xIsTemperature || !haveConversion || conversion.empty()) return FXString::null;
   return FXStringFormat(" (T, %c)", conversion[conversion.length() - 1]);

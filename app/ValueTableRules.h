@@ -21,6 +21,10 @@ int rowsWithText(const Table_lom2* t, int first, int last);
 // than 100 (or no number at all) gives 100.
 int xyTableRowCount(const FX::FXString& itemText);
 
+// The first item of the row-count list (texts as xyTableRowCount reads
+// them) whose rows number at least `rows`, or -1 when none does.
+int xyTableItemWithRows(const std::vector<FX::FXString>& items, int rows);
+
 // " (T, K)", " (T, C)" or " (T, F)" from the last character of a
 // temperature conversion ("C -> K" ...) when x is a temperature and a
 // conversion is chosen; empty otherwise.

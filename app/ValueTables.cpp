@@ -250,10 +250,10 @@ long Quillgrid::onCmdNumRowsInXYTables(FXObject*, FXSelector, void*) {
     const int rows = xyValues_TBL->getNumRows();
     const int dropped = xyRowsWithData(xyTableRowCount(chosen), rows - 1);
     if (dropped > 0 &&
-        ModalSeam::question(this, MBOX_YES_NO, "# rows in table",
-                            FXStringFormat("The table holds data in %d %s beyond row %s.\n"
-                                           "Those rows are removed with their values.\n\nRemove them?",
-                                           dropped, dropped == 1 ? "row" : "rows", chosen.text())) != MBOX_CLICKED_YES) {
+        !ModalSeam::confirmDiscard(this, "# rows in table",
+                                   FXStringFormat("The table holds data in %d %s beyond row %s.\n"
+                                                  "Those rows are removed with their values.\n\nRemove them?",
+                                                  dropped, dropped == 1 ? "row" : "rows", chosen.text()))) {
       for (int i = 0; i < numRowsInXYTable_LB->getNumItems(); ++i)
         if (xyTableRowCount(numRowsInXYTable_LB->getItemText(i)) == rows) {
           numRowsInXYTable_LB->setCurrentItem(i, FALSE);
@@ -324,9 +324,9 @@ long Quillgrid::onCmdClearXYValuesTable(FXObject* sender, FXSelector, void*) {
 
 long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
   if (xyValues_TBL && xyRowsWithData(0, xyValues_TBL->getNumRows() - 1) > 0 &&
-      ModalSeam::question(this, MBOX_YES_NO, "Copy image x/y data",
-                          "The Xy Values table holds data, which the image x/y data replace.\n\n"
-                          "Replace the table's data?") != MBOX_CLICKED_YES)
+      !ModalSeam::confirmDiscard(this, "Copy image x/y data",
+                                 "The Xy Values table holds data, which the image x/y data replace.\n\n"
+                                 "Replace the table's data?"))
     return 1;
   onCmdClearXYValuesTable(nullptr, 0, nullptr);
   addDataToXYValuesTable(0);

@@ -43,6 +43,17 @@ TEST(ValueTableRules, RowCountOfTheXYTables) {
   for (const auto& c : cases) EXPECT_EQ(xyTableRowCount(c.item), c.rows) << c.item;
 }
 
+TEST(ValueTableRules, TheSmallestRowCountThatHoldsTheRowsNeeded) {
+  const std::vector<FXString> items = {"100", "500", "1,000", "10,000"};
+  EXPECT_EQ(xyTableItemWithRows(items, 1), 0);
+  EXPECT_EQ(xyTableItemWithRows(items, 100), 0);
+  EXPECT_EQ(xyTableItemWithRows(items, 101), 1);
+  EXPECT_EQ(xyTableItemWithRows(items, 502), 2);
+  EXPECT_EQ(xyTableItemWithRows(items, 10000), 3);
+  EXPECT_EQ(xyTableItemWithRows(items, 10001), -1);
+  EXPECT_EQ(xyTableItemWithRows({}, 1), -1);
+}
+
 TEST(ValueTableRules, ConvertedHeadersBySourceUnitsAndScaleFactor) {
   EXPECT_EQ(str(temperatureUnitSuffix(true, true, "F -> C")), " (T, C)");
   EXPECT_EQ(str(temperatureUnitSuffix(true, true, "C -> K")), " (T, K)");

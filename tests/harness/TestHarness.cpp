@@ -6,6 +6,8 @@
 
 #include <stdlib.h>
 
+#include <fxkeys.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -155,6 +157,113 @@ DelayedMessage::~DelayedMessage() { app()->removeTimeout(this, ID_FIRE); }
 long DelayedMessage::onFire(FXObject*, FXSelector, void*) {
   fired_ = true;
   target_->handle(this, sel_, nullptr);
+  return 1;
+}
+
+// ---- real boxes and dialogs
+
+namespace detail {
+FXuint defaultAnswer(ModalSeam::Request& req);
+}
+
+FXDEFMAP(RealModals) RealModalsMap[] = {FXMAPFUNC(SEL_TIMEOUT, RealModals::ID_LOOK, RealModals::onLook)};
+FXIMPLEMENT(RealModals, FXObject, RealModalsMap, ARRAYNUMBER(RealModalsMap))
+
+namespace {
+const int LOOK_MS = 10;
+const int STUCK_MS = 30000;
+
+FXButton* buttonAnswering(FXWindow* w, FXuint answer) {
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+    FXButton* b = dynamic_cast<FXButton*>(c);
+    if (b && b->getSelector() == FXMessageBox::ID_CLICKED_YES + (answer - MBOX_CLICKED_YES)) return b;
+    if (FXButton* inner = buttonAnswering(c, answer)) return inner;
+  }
+  return nullptr;
+}
+
+FXuint defaultButtonAnswer(FXWindow* w) {
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+    FXButton* b = dynamic_cast<FXButton*>(c);
+    if (b && b->isDefault()) return b->getSelector() - FXMessageBox::ID_CLICKED_YES + MBOX_CLICKED_YES;
+    if (FXuint inner = defaultButtonAnswer(c)) return inner;
+  }
+  return 0;
+}
+
+void cancel(FXTopWindow* t) { t->handle(t, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr); }
+}  // namespace
+
+RealModals::RealModals() {
+  ModalSeam::setResponder(nullptr);
+  app()->addTimeout(this, ID_LOOK, LOOK_MS);
+}
+
+RealModals::~RealModals() {
+  app()->removeTimeout(this, ID_LOOK);
+  ModalSeam::setResponder(detail::defaultAnswer);
+}
+
+RealModals& RealModals::key(FXuint code) {
+  actions_.push_back([code](FXTopWindow* t) {
+    FXEvent ev;
+    ev.type = SEL_KEYPRESS;
+    ev.code = code;
+    ev.state = 0;
+    ev.text = code == KEY_Return ? "\r" : code == KEY_Escape ? "\033" : "";
+    t->handle(t, FXSEL(SEL_KEYPRESS, 0), &ev);
+    ev.type = SEL_KEYRELEASE;
+    t->handle(t, FXSEL(SEL_KEYRELEASE, 0), &ev);
+  });
+  return *this;
+}
+
+RealModals& RealModals::click(FXuint answer) {
+  actions_.push_back([answer](FXTopWindow* t) {
+    FXButton* b = buttonAnswering(t, answer);
+    if (!b) return;
+    FXEvent ev;
+    ev.type = SEL_LEFTBUTTONPRESS;
+    ev.code = LEFTBUTTON;
+    b->handle(b, FXSEL(SEL_LEFTBUTTONPRESS, 0), &ev);
+    ev.type = SEL_LEFTBUTTONRELEASE;
+    b->handle(b, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &ev);
+  });
+  return *this;
+}
+
+RealModals& RealModals::acceptFile(const FXString& filename) {
+  actions_.push_back([filename](FXTopWindow* t) {
+    FXFileDialog* d = dynamic_cast<FXFileDialog*>(t);
+    if (!d) return cancel(t);
+    d->setFilename(filename);
+    d->handle(d, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
+  });
+  return *this;
+}
+
+long RealModals::onLook(FXObject*, FXSelector, void*) {
+  FXTopWindow* top = dynamic_cast<FXTopWindow*>(app()->getModalWindow());
+  if (top && (top != handled_ || top->id() != handledId_)) {
+    handled_ = top;
+    handledId_ = top->id();
+    waitedMs_ = 0;
+    titles.push_back(top->getTitle().text());
+    if (dynamic_cast<FXMessageBox*>(top)) defaults.push_back(defaultButtonAnswer(top));
+    if (actions_.empty()) {
+      unanswered.push_back(titles.back());
+      cancel(top);
+    } else {
+      auto action = actions_.front();
+      actions_.pop_front();
+      action(top);
+    }
+  } else if (top && (waitedMs_ += LOOK_MS) > STUCK_MS) {
+    unanswered.push_back(top->getTitle().text());
+    waitedMs_ = 0;
+    cancel(top);
+  }
+  app()->addTimeout(this, ID_LOOK, LOOK_MS);
   return 1;
 }
 

@@ -95,6 +95,39 @@ private:
   bool fired_ = false;
 };
 
+// While alive, message boxes and dialogs are the real ones of the toolkit,
+// run in their own modal loops, and each one that opens gets the next
+// action of a script, as a user gives it: a key pressed and released in a
+// message box (Return, Escape), a button of the box clicked, or a file name
+// accepted in a file dialog. A window the script has no action for, or one
+// that the action leaves open for 30 seconds, is closed with Cancel (its
+// title is then also in `unanswered`).
+class RealModals : public FX::FXObject {
+  FXDECLARE(RealModals)
+public:
+  RealModals();
+  ~RealModals();
+  RealModals(const RealModals&) = delete;
+  RealModals& operator=(const RealModals&) = delete;
+  RealModals& key(FX::FXuint code);
+  RealModals& click(FX::FXuint answer);  // the button giving MBOX_CLICKED_*
+  RealModals& acceptFile(const FX::FXString& filename);
+  // Titles of the windows that opened, in order.
+  std::vector<std::string> titles;
+  std::vector<std::string> unanswered;
+  // For each message box: the answer of its default button when it opened.
+  std::vector<FX::FXuint> defaults;
+
+  enum { ID_LOOK = 1 };
+  long onLook(FX::FXObject*, FX::FXSelector, void*);
+
+private:
+  std::deque<std::function<void(FX::FXTopWindow*)>> actions_;
+  FX::FXTopWindow* handled_ = nullptr;
+  FX::FXID handledId_ = 0;
+  int waitedMs_ = 0;
+};
+
 // Puts a fake xdg-open first on PATH for its lifetime, in a temporary
 // directory that is also the working directory meanwhile. Each run
 // appends its argument count and arguments to calls.log, marks "started",
