@@ -272,9 +272,10 @@ bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRule
       "\n\nPut the table back as it was before the trace (the two points you picked)?\n\n"
       "Yes: put the two picked points back.\nNo: keep the %d traced points.",
       lastWritten - picked.first + 1);
-  // Yes is the box's default button and Escape answers Cancel: both put
-  // the table back; only No keeps the trace.
-  return ModalSeam::question(this, MBOX_YES_NO, "Check the traced points", text) == MBOX_CLICKED_NO;
+  // Yes, the default (Return and Escape), puts the table back; only No
+  // keeps the trace.
+  return ModalSeam::askKeepingWork(ModalSeam::QUESTION_BOX, this, MBOX_YES_NO, MBOX_CLICKED_YES,
+                                   "Check the traced points", text) == MBOX_CLICKED_NO;
 }
 
 void Quillgrid::fullAuto() {

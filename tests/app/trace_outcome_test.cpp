@@ -126,6 +126,7 @@ TEST_F(TraceOutcomeTest, ATraceThatLeavesThePickedCurveAsksBeforeItIsKept) {
     EXPECT_EQ(box.kind, ModalSeam::QUESTION_BOX);
     EXPECT_EQ(box.buttons, FXuint(MBOX_YES_NO));
     EXPECT_EQ(str(box.caption), "Check the traced points");
+    EXPECT_EQ(box.defaultAnswer, FXuint(MBOX_CLICKED_YES)) << "the default puts the table back";
     // Where the user clicked: the snapped end point on line A.
     EXPECT_TRUE(has(box.text, str(FXStringFormat("the end point you picked at x px %d, y px %d", ex + END_COLUMN,
                                                  ey + crossing::rowOfA(END_COLUMN)))))
