@@ -300,22 +300,24 @@ FXString equationText(int zone, const FXString* coefficientTexts, int order, con
   return text;
 }
 
-FXString convertedCellText(int scale, const FXString& cell) {
+FXString convertedCellText(int scale, const FXString& cell, bool pointDecimals) {
   // 273.15 is written as 27315E-2, without a decimal symbol, as the
   // formulas write their numbers: a spreadsheet whose decimal symbol is
   // the comma reads it as the same number.
+  const FXString kelvin = pointDecimals ? "273.15" : "27315E-2";
   switch (scale) {
-    case 0: return cell + "+27315E-2";
-    case 1: return "(" + cell + "-32)*5/9+27315E-2";
+    case 0: return cell + "+" + kelvin;
+    case 1: return "(" + cell + "-32)*5/9+" + kelvin;
     case 2: return "(" + cell + "-32)*5/9";
-    case 3: return cell + "-27315E-2";
+    case 3: return cell + "-" + kelvin;
     case 4: return cell + "*9/5+32";
-    case 5: return "(" + cell + "-27315E-2)*9/5+32";
+    case 5: return "(" + cell + "-" + kelvin + ")*9/5+32";
     default: return cell;
   }
 }
 
-FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitType, int temperatureScale) {
+FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitType, int temperatureScale,
+                      bool pointDecimals) {
   FXString name = cellText;
   name.trim();
   // The cell holds x in the user's unit; the fit took x converted, so the
@@ -323,7 +325,7 @@ FXString variableName(const FXString& cellText, bool simpleFormat, int curveFitT
   // fit takes its temperatures as they are).
   const bool converted = !simpleFormat && !name.empty() && curveFitType != LMP_FIT_TYPE &&
                          temperatureScale >= 0 && temperatureScale <= 5;
-  if (converted) name = convertedCellText(temperatureScale, name);
+  if (converted) name = convertedCellText(temperatureScale, name, pointDecimals);
   if (simpleFormat) {
     name = "x";
   } else if (curveFitType == 1 || curveFitType == 3) {

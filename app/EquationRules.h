@@ -134,13 +134,15 @@ extern const char* const NOT_FITTED_TEXT;
 // (A2+27315E-2) (that is A2 + 273.15), LN(A2+27315E-2),
 // (1/(A2+27315E-2)); not in the simple format, whose x is the fitted
 // variable, nor in the Larson-Miller mode.
+// With pointDecimals, 273.15 is written so, for a text that is read, not
+// pasted into a spreadsheet (the plot's note).
 FX::FXString variableName(const FX::FXString& cellText, bool simpleFormat, int curveFitType,
-                          int temperatureScale = -1);
+                          int temperatureScale = -1, bool pointDecimals = false);
 // A cell's value converted by the temperature scale index, as spreadsheet
 // arithmetic with no decimal symbol: "A2+27315E-2" for C -> K,
-// "(A2-32)*5/9+27315E-2" for F -> K, and so on; the cell itself for any
-// other index.
-FX::FXString convertedCellText(int scale, const FX::FXString& cell);
+// "(A2-32)*5/9+27315E-2" for F -> K, and so on ("A2+273.15" with
+// pointDecimals); the cell itself for any other index.
+FX::FXString convertedCellText(int scale, const FX::FXString& cell, bool pointDecimals = false);
 
 // Nearest whole number when whole-number limits are in force and the data
 // run from at least 1 to at least 100; otherwise x.

@@ -186,7 +186,7 @@ FXString Quillgrid::getEquation(int zone, FXString variable, bool adjusted) {
   return eqn::equationText(zone, texts, order, variable, authorMode);
 }
 
-FXString Quillgrid::getVariableName() {
+FXString Quillgrid::getVariableName(bool pointDecimals) {
   const FXString cell = excel_cell_TF ? excel_cell_TF->getText() : FXString::null;
   // The conversion the fit applies to x, as its list shows it now (the
   // run reads the list into temperatureScale only when it reads the rows).
@@ -194,7 +194,7 @@ FXString Quillgrid::getVariableName() {
   if (isChecked(xAxisIsTemperature_Chk))
     scale = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 ? temperatureScale_LB->getCurrentItem()
                                                                           : temperatureScale;
-  return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale);
+  return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale, pointDecimals);
 }
 
 double Quillgrid::roundLimitsToWholeNumbers(double x) {

@@ -117,7 +117,7 @@ FXString Quillgrid::addNewlinesToPlotNote(FXString note) {
     const int n = numEquations < NUM_ZONES ? numEquations : NUM_ZONES;
     for (int z = 0; z < n; ++z) {
       const FXString range = zoneRangeText(z);
-      const FXString formula = fieldText(excelEqn_TF[z]);
+      const FXString& formula = plotNoteFormula[z];
       if (authorMode)
         note += FXStringFormat("y %s   %s  Max. diff. = %s%%\n", formula.text(), range.text(),
                                fieldText(eqnFit_TF[2][z]).text());

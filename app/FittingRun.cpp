@@ -105,6 +105,7 @@ struct Quillgrid::FitRun {
   // Set when the run starts.
   bool lmp = false;
   FXString variable;  // empty: the formulas cannot be written
+  FXString noteVariable;  // the variable as the plot's note writes it
   double C = 20.0;
   FXString cText;
   int decimals = 0;
@@ -268,7 +269,10 @@ bool Quillgrid::startFitRun(FitRun& run) {
     cell.trim();
     excel_cell_TF->setText(cell);
     // Without a cell the formulas would read LN() or (1/): no name.
-    if (!cell.empty() || isChecked(lmp_ZELK_formatting_Chk)) run.variable = getVariableName();
+    if (!cell.empty() || isChecked(lmp_ZELK_formatting_Chk)) {
+      run.variable = getVariableName();
+      run.noteVariable = getVariableName(true);
+    }
   }
   if (run.variable.empty() && excel_cell_TF) excel_cell_TF->setBackColor(RED);
 
@@ -571,6 +575,7 @@ void Quillgrid::writeZoneResults(FitRun& run) {
   for (int z = 0; z < run.n; ++z) {
     if (!run.fitted[z]) {
       setFieldText(excelEqn_TF[z], eqn::NOT_FITTED_TEXT);
+      plotNoteFormula[z] = eqn::NOT_FITTED_TEXT;
       continue;
     }
     // With every y equal R² is not defined (the fit leaves -1 there).
@@ -578,15 +583,20 @@ void Quillgrid::writeZoneResults(FitRun& run) {
     setFieldText(eqnFit_TF[2][z], getFormattedNumber(1, run.largestDiff[z]));
     fillCoefficientsTable(z, run.orders[z], run.coef[z]);
     // The simple format writes an equation in x, no spreadsheet formula:
-    // its numbers keep their decimal points.
-    ExcelEquation polynomial;
-    if (isChecked(lmp_ZELK_formatting_Chk)) polynomial.setNumberForm(ExcelEquation::POINT_DECIMALS);
-    FXString formula =
-        polynomial.getExcelEquation(run.orders[z] + 1, run.variable, run.decimals, run.coef[z], run.exponents);
-    if (useCommaForDecimal) formula.substitute(".", ",", true);
-    setFieldText(excelEqn_TF[z], PipelineRules::finishedFormula(curveFitType, isChecked(lmp_ZELK_formatting_Chk),
-                                                                run.variable, formula));
+    // its numbers keep their decimal points, as the plot's note does.
+    const bool simple = isChecked(lmp_ZELK_formatting_Chk);
+    setFieldText(excelEqn_TF[z], zoneFormula(run, z, simple ? ExcelEquation::POINT_DECIMALS
+                                                            : ExcelEquation::WHOLE_MANTISSA, run.variable));
+    plotNoteFormula[z] = zoneFormula(run, z, ExcelEquation::POINT_DECIMALS, run.noteVariable);
   }
+}
+
+FXString Quillgrid::zoneFormula(const FitRun& run, int z, int numberForm, const FXString& variable) {
+  ExcelEquation polynomial;
+  polynomial.setNumberForm(ExcelEquation::NumberForm(numberForm));
+  FXString formula = polynomial.getExcelEquation(run.orders[z] + 1, variable, run.decimals, run.coef[z], run.exponents);
+  if (useCommaForDecimal) formula.substitute(".", ",", true);
+  return PipelineRules::finishedFormula(curveFitType, isChecked(lmp_ZELK_formatting_Chk), variable, formula);
 }
 
 // Series 1, the fitted curve: evenly spaced over the data, each point from
@@ -646,11 +656,11 @@ void Quillgrid::writeLarsonMillerSummary(FitRun& run) {
         if (authorMode)
           plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%\n\n%s",
                                     cText.text(), lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
-                                    diffText.text(), equation.text());
+                                    diffText.text(), plotNoteFormula[z].text());
         else
           plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%     R^2 = %s\n\n%s",
                                     cText.text(), lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
-                                    diffText.text(), r2Text.text(), equation.text());
+                                    diffText.text(), r2Text.text(), plotNoteFormula[z].text());
       } else {
         plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%", cText.text(),
                                   lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
@@ -661,10 +671,10 @@ void Quillgrid::writeLarsonMillerSummary(FitRun& run) {
       const FXString from = getFormattedNumber(3, run.b[z]);
       const FXString to = getFormattedNumber(3, run.b[z + 1]);
       if (authorMode)
-        plotNote += FXStringFormat("\n\n%s   %s - %s", equation.text(), from.text(), to.text());
+        plotNote += FXStringFormat("\n\n%s   %s - %s", plotNoteFormula[z].text(), from.text(), to.text());
       else
         plotNote +=
-            FXStringFormat("\n\n%s   R^2 = %s   %s - %s", equation.text(), r2Text.text(), from.text(), to.text());
+            FXStringFormat("\n\n%s   R^2 = %s   %s - %s", plotNoteFormula[z].text(), r2Text.text(), from.text(), to.text());
     }
   }
   if (run.positiveSlope && lmp_C_TF) lmp_C_TF->setBackColor(YELLOW);

@@ -710,7 +710,7 @@ public:
   void fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16], double s10,
                                       const bool* fitted = nullptr);
   FX::FXString getEquation(int zone, FX::FXString variable, bool adjusted);
-  FX::FXString getVariableName();
+  FX::FXString getVariableName(bool pointDecimals = false);
   double roundLimitsToWholeNumbers(double x);
   bool checkEqnZoneLimits(int marker, int px);
   void hideEqnFitTableRow(int row);
@@ -1074,6 +1074,10 @@ public:
   double** plotDataY = nullptr;
   // Note of the fit plots; the Larson-Miller summary of the last fit.
   FX::FXString plotNote;
+  // Each zone's formula as the plot's note writes it: the formula field's
+  // equation with decimal points, for reading (the field's numbers carry
+  // no decimal symbol, for spreadsheets of either locale).
+  FX::FXString plotNoteFormula[6];
   // Larson-Miller results of the last fit.
   double maxAbsPercentDiff = 0.0;
   double minTemperature = 1e100;
@@ -1109,6 +1113,9 @@ public:
   void writeZoneMismatches(FitRun& run);
   void writeRowResults(FitRun& run);
   void writeZoneResults(FitRun& run);
+  // Zone z's formula with its numbers in an ExcelEquation::NumberForm and
+  // the given variable, as the formula field shows it.
+  FX::FXString zoneFormula(const FitRun& run, int z, int numberForm, const FX::FXString& variable);
   void computeFittedCurve(FitRun& run);
   void writeLarsonMillerSummary(FitRun& run);
   void writeEquationTexts(FitRun& run);

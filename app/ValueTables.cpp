@@ -372,6 +372,7 @@ void Quillgrid::clearCurveFitData() {
   drawFitPlots(true);
   for (int i = 0; i < 6; ++i) {
     clearText(excelEqn_TF[i]);
+    plotNoteFormula[i] = FXString::null;
     for (int row = 1; row <= 3; ++row) clearText(eqnFit_TF[row][i]);
   }
   clearCoefficientsTable(-1);

@@ -88,7 +88,7 @@ TEST_F(FitPlots, NoteLinesBreaksAndOption) {
   w->numEquations = 1;
   w->allocatePlotDataArrays(2);
   w->plotDataX[0][0] = 1;
-  w->excelEqn_TF[0]->setText("= 1*A2^5 + 2*A2^4 + 3*A2^3");
+  w->plotNoteFormula[0] = "= 1*A2^5 + 2*A2^4 + 3*A2^3";
   // The range is the limits' own values (the field shows them rounded).
   w->fitPlotZoneMarkers_real_x[0] = 10;
   w->eqnFit_TF[0][0]->setText("9.9");
@@ -99,7 +99,7 @@ TEST_F(FitPlots, NoteLinesBreaksAndOption) {
             "y = 1*A2^5 + 2*A2^4\n+ 3*A2^3   1.00000 - 10.0000  R^2 = 0.999   Max. diff. = 1.5%\n");
   // 1/x limits unless they are written as numbers.
   w->curveFitType = 4;
-  w->excelEqn_TF[0]->setText("f");
+  w->plotNoteFormula[0] = "f";
   EXPECT_EQ(str(w->addNewlinesToPlotNote("")), "y f   1.00000 - 1.000000e-01  R^2 = 0.999   Max. diff. = 1.5%\n");
   w->curveFitType = 5;
   w->plotNote = "C = 20";

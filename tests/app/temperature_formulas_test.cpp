@@ -302,7 +302,7 @@ TEST_F(TemperatureFormulas, WithoutConversionTheFormulasReadTheCellAsItIs) {
 }
 
 // The cell the user names is the one converted; the note on the plot
-// shows the same formula, and "Copy eqns." keeps the fitted variable x
+// shows the same formula with decimal points, for reading, and "Copy eqns." keeps the fitted variable x
 // (its limits t[] are in the fitted unit, as its own x is).
 TEST_F(TemperatureFormulas, NamedCellIsConvertedAndCopiedEquationsKeepTheFittedX) {
   std::vector<Row> rows;
@@ -317,7 +317,11 @@ TEST_F(TemperatureFormulas, NamedCellIsConvertedAndCopiedEquationsKeepTheFittedX
   const std::string formula = field(w->excelEqn_TF[0]);
   EXPECT_NE(formula.find("*(C7+27315E-2)^2"), std::string::npos) << formula;
   EXPECT_NEAR(FormulaValue(formula, "C7", 100).evaluate(), 1e-3 * 373.15 * 373.15 + 4, 1e-3);
-  EXPECT_NE(std::string(w->addNewlinesToPlotNote(FXString::null).text()).find(formula), std::string::npos);
+  const std::string note = w->addNewlinesToPlotNote(FXString::null).text();
+  const std::string readable = "y = " + std::string(w->plotNoteFormula[0].text()).substr(2);
+  EXPECT_NE(readable.find("E-03*(C7+273.15)^2"), std::string::npos) << readable;
+  EXPECT_NE(note.find(readable), std::string::npos) << note;
+  EXPECT_NEAR(FormulaValue(w->plotNoteFormula[0].text(), "C7", 100).evaluate(), 1e-3 * 373.15 * 373.15 + 4, 1e-3);
   const std::string copied = w->hiddenLMPStuff_TBL->getItemText(w->hiddenTableEqnRows[0], 0).text();
   EXPECT_NE(copied.find("*x^2"), std::string::npos) << copied;
   EXPECT_EQ(copied.find("27315E-2"), std::string::npos) << copied;
