@@ -285,7 +285,7 @@ TEST_F(ControlStateTest, WindowSizedToItsContentsWithinTheScreen) {
   // groups the window fits.
   w->controlsFrame->hide();
   w->recalc();
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->layout();
   const int screenW = w->getRoot()->getWidth(), screenH = w->getRoot()->getHeight();
   // The window sized for a picture of w x h, laid out as the idle loop does.

@@ -597,7 +597,7 @@ TEST_F(SettingsTest, ADataFileRestoresAStateThatFitsFromEveryTable) {
   auto pickAxesAndPoints = [&](Quillgrid* w, const char* xMax) {
     ASSERT_TRUE(w->loadImage(picture.c_str()));
     w->recalc();
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     w->autoFindPoint_Chk->setCheck(FALSE, FALSE);
     clickImage(w, 50, 250);
@@ -728,10 +728,10 @@ TEST_F(SettingsTest, TextsTooLongToShowAreNotTakenFromAFile) {
   started->show(PLACEMENT_SCREEN);
   for (int tab = 0; tab < 4; ++tab) {
     started->tabBook->setCurrent(tab, FALSE);
-    qgtest::runFor(30);
+    ASSERT_TRUE(qgtest::settle());
   }
   started->fileMenu->popup(nullptr, 10, 10);
-  qgtest::runFor(30);
+  ASSERT_TRUE(qgtest::settle());
   started->fileMenu->popdown();
   EXPECT_TRUE(started->shown());
 

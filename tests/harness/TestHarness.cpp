@@ -83,7 +83,7 @@ FakeBrowser::FakeBrowser() : dir_(tempDir_.path()) {
       "d='" + dir_ + "'\n"
       "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } >> \"$d/calls.log\"\n"
       ": > \"$d/started\"\n"
-      "i=0; while [ ! -e \"$d/release\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+      "i=0; while [ ! -e \"$d/release\" ] && [ $i -lt " + std::to_string(WAIT_MS / 100) + " ]; do sleep 0.1; i=$((i+1)); done\n"
       ": > \"$d/finished\"\n";
   writeFile(dir_ + "/bin/xdg-open", script);
   chmod((dir_ + "/bin/xdg-open").c_str(), 0755);
@@ -95,7 +95,7 @@ FakeBrowser::FakeBrowser() : dir_(tempDir_.path()) {
 FakeBrowser::~FakeBrowser() {
   release();
   const std::string finished = dir_ + "/finished";
-  if (fileExists(dir_ + "/started")) runUntil([&] { return fileExists(finished); }, 3000);
+  if (fileExists(dir_ + "/started")) runUntil([&] { return fileExists(finished); });
   setenv("PATH", oldPath_.c_str(), 1);
 }
 
@@ -104,22 +104,14 @@ void FakeBrowser::release() { writeFile(dir_ + "/release", ""); }
 std::string FakeBrowser::calls() const { return readFile(dir_ + "/calls.log"); }
 
 bool runUntil(const std::function<bool()>& pred, int maxMs) {
-  auto start = std::chrono::steady_clock::now();
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(maxMs)) return pred();
-    if (haveDisplay()) {
-      app()->runWhileEvents();
-      usleep(1000);
-    } else {
-      usleep(1000);
-    }
-  }
-  return true;
+  return runEventsUntil(haveDisplay() ? app() : nullptr, pred, maxMs);
 }
 
+bool settle() { return haveDisplay() ? settle(app()) : true; }
+
 void runFor(int ms) {
-  auto start = std::chrono::steady_clock::now();
-  runUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(ms); }, ms + 1000);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  runUntil([&] { return std::chrono::steady_clock::now() >= end; }, ms + WAIT_MS);
 }
 
 FXDEFMAP(DelayedMessage) DelayedMessageMap[] = {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "EventLoop.h"
 #include "ModalSeam.h"
 
 namespace qgtest {
@@ -56,9 +57,18 @@ private:
   std::string previous_;
 };
 
-// Runs the event loop until pred() is true or maxMs milliseconds passed.
-bool runUntil(const std::function<bool()>& pred, int maxMs = 2000);
-// Runs the event loop for about ms milliseconds.
+// Waits, running the event loop, until pred() is true; false when it is
+// not true after maxMs milliseconds. The deadline (WAIT_MS, see
+// EventLoop.h) is long enough for a busy machine: a test waits for what it
+// needs this way, and passes no shorter deadline.
+bool runUntil(const std::function<bool()>& pred, int maxMs = WAIT_MS);
+// Runs the event loop until the display and the loop have caught up with
+// everything asked of them so far: the window shown and laid out, its
+// exposed areas painted, the events of pointer warps dispatched.
+bool settle();
+// Runs the event loop for about ms milliseconds, whatever happens: only
+// for a check that something does NOT happen within that time. To wait
+// for something, use runUntil or settle.
 void runFor(int ms);
 
 // Sends a message to a target from a timer, that is from inside whatever
@@ -83,8 +93,8 @@ private:
 // Puts a fake xdg-open first on PATH for its lifetime, in a temporary
 // directory that is also the working directory meanwhile. Each run
 // appends its argument count and arguments to calls.log, marks "started",
-// and then waits (at most ten seconds) for a "release" file before it
-// marks "finished", as a browser that stays open would.
+// and then waits for a "release" file (at most WAIT_MS) before it marks
+// "finished", as a browser that stays open would.
 class FakeBrowser {
 public:
   FakeBrowser();
