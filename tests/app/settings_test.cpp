@@ -744,8 +744,12 @@ TEST_F(SettingsTest, TextsTooLongToShowAreNotTakenFromAFile) {
 TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {
   Quillgrid* a = make();
   // Without a settings file the first run may grow the built-in size to
-  // the screen's room; whatever placement it took is kept.
-  ASSERT_TRUE(qgtest::runUntil([&] { return !a->placementFromDefaults; }));
+  // the screen's room; whatever placement it took is kept. Each window is
+  // settled before it goes: the display's report of its first size can
+  // come late on a busy machine, and until it is followed by the report of
+  // the placement the window holds that first size.
+  ASSERT_TRUE(qgtest::settleWindow(a));
+  ASSERT_FALSE(a->placementFromDefaults);
   const int placedX = a->window_x, placedWidth = a->windowWidth;
   a->autoFindAxisMaxXY_Chk->setCheck(TRUE, FALSE);
   a->lmp_C_TF->setText("31");
@@ -755,6 +759,7 @@ TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {
   ASSERT_TRUE(qgtest::fileExists(".Quillgrid.ini"));
 
   Quillgrid* b = make();
+  ASSERT_TRUE(qgtest::settleWindow(b));
   EXPECT_TRUE(b->autoFindAxisMaxXY_Chk->getCheck());
   EXPECT_EQ(str(b->lmp_C_TF->getText()), "31");
   // The title-bar close deletes the window, which writes the file too.
