@@ -81,7 +81,9 @@ FakeBrowser::FakeBrowser() : dir_(tempDir_.path()) {
   const std::string script =
       "#!/bin/sh\n"
       "d='" + dir_ + "'\n"
-      "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } >> \"$d/calls.log\"\n"
+      // One write a run: runs at the same time do not mix their lines.
+      "r=$(printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done)\n"
+      "printf '%s\\n' \"$r\" >> \"$d/calls.log\"\n"
       ": > \"$d/started\"\n"
       "i=0; while [ ! -e \"$d/release\" ] && [ $i -lt " + std::to_string(WAIT_MS / 100) + " ]; do sleep 0.1; i=$((i+1)); done\n"
       ": > \"$d/finished\"\n";
