@@ -291,6 +291,10 @@ void Quillgrid::checkRedrawCounter() {
 // inside its view.
 void Quillgrid::autoSizeWindow() {
   if (!imageTabFrame || !controlColumnScroll) return;
+  // Measured on the window as laid out for its size now: on a busy display
+  // the report of an earlier size can come after a newer size was laid
+  // out, and the window's size and its parts' would then differ.
+  layout();
   const int screenW = getRoot()->getWidth(), screenH = getRoot()->getHeight();
   // The window manager's frame takes its part of the screen.
   const FrameExtents frame = frameExtentsOf(this);

@@ -271,8 +271,10 @@ bool Quillgrid::writeSettingsBeforeLeaving() {
 
 long Quillgrid::onCmdMainWindowPosition(FXObject*, FXSelector, void*) {
   // Placed once it shows: a window manager puts its frame around it first,
-  // and the placement keeps the frame on the screen too.
-  const int WAIT_MS = 20, MAX_WAITS = 50;
+  // and the placement keeps the frame on the screen too. On a busy machine
+  // that can take seconds; a window that never shows (started minimized)
+  // is placed after ten.
+  const int WAIT_MS = 20, MAX_WAITS = 500;
   if (!isViewable(this) && placementWaits < MAX_WAITS) {
     ++placementWaits;
     getApp()->addTimeout(this, ID_WINDOW_POSITION_TIMER, WAIT_MS);

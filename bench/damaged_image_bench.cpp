@@ -5,9 +5,11 @@
 // gigabytes claimed by a few bytes), loads each through the main window's
 // loadImage and prints the time until the loading error, the growth of the
 // program's peak resident memory and the peak of its decoding processes.
-// Then the same files decoded unchecked in a child process (the checks
-// switched off), where the child's limits alone stop them. Needs a display:
-// run it under xvfb-run.
+// CI checks the refusals against their floors (the "figure" lines): every
+// file refused with one "Error Loading Image" box, none loaded. Then the
+// same files decoded unchecked in a child process (the checks switched
+// off), where the child's limits alone stop them. Needs a display: run it
+// under xvfb-run.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <fx.h>
 
 #include "../tests/app/DamagedImages.h"
+#include "Figures.h"
 #include "ImageDecode.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
@@ -43,8 +46,12 @@ int main(int argc, char** argv) {
   FXApp app("Quillgrid", "VORN");
   app.init(argc, argv);
   app.create();
-  // Every message box is answered at once.
-  ModalSeam::setResponder([](ModalSeam::Request&) -> FXuint { return MBOX_CLICKED_OK; });
+  // Every message box is answered at once, and the loading errors counted.
+  int loadingErrors = 0;
+  ModalSeam::setResponder([&loadingErrors](ModalSeam::Request& r) -> FXuint {
+    if (r.caption == "Error Loading Image") ++loadingErrors;
+    return MBOX_CLICKED_OK;
+  });
   // The window reads and writes its settings file in the working
   // directory: a directory of the benchmark's own.
   char dir[] = "/tmp/damaged-image-bench-XXXXXX";
@@ -53,14 +60,20 @@ int main(int argc, char** argv) {
   window->create();
 
   std::printf("%-30s %8s %10s %14s %14s\n", "file (loadImage)", "bytes", "refused in", "own peak grew", "child peak");
+  int refused = 0, loadedFiles = 0;
   for (const damagedimages::File& f : damagedimages::filesTheDecodersCannotTake()) {
     const std::string path = std::string(dir) + "/" + f.name;
     FILE* out = fopen(path.c_str(), "wb");
     fwrite(f.bytes.data(), 1, f.bytes.size(), out);
     fclose(out);
     const double before = peakMb(RUSAGE_SELF), start = nowMs();
+    const int errorsBefore = loadingErrors;
     const bool loaded = window->loadImage(path.c_str());
     const double ms = nowMs() - start;
+    if (loaded)
+      ++loadedFiles;
+    else if (loadingErrors == errorsBefore + 1)
+      ++refused;
     std::printf("%-30s %8zu %7.1f ms %11.1f MB %11.1f MB%s\n", f.name, f.bytes.size(), ms,
                 peakMb(RUSAGE_SELF) - before, peakMb(RUSAGE_CHILDREN), loaded ? "  LOADED" : "");
   }
@@ -82,5 +95,9 @@ int main(int argc, char** argv) {
   delete window;
   unlink((std::string(dir) + "/.Quillgrid.ini").c_str());
   rmdir(dir);
+
+  std::printf("\nFigures checked against their floors:\n");
+  figures::print("damaged-files-refused", refused);
+  figures::print("damaged-files-loaded", loadedFiles);
   return 0;
 }

@@ -2,8 +2,9 @@
 //
 // Prints the smallest coefficient LRE (log relative error, capped at 15)
 // of the fit of each certified data set: the NIST sets of the shared test
-// data and the harder sets made by bench/data/make_reference.py. Then times
-// a fit of order 15 on 100,000 points.
+// data and the harder sets made by bench/data/make_reference.py; CI checks
+// each against its floor (the "figure" lines). Then times a fit of order
+// 15 on 100,000 points.
 //
 // With a display it then times the re-fit that one press of a fit-order
 // arrow runs on 10,000 rows of the XY values table (the main window on its
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "CurveFitting.h"
+#include "Figures.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "ReferenceData.h"
@@ -38,11 +40,13 @@ std::string directoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-bool report(const std::string& base, const char* name) {
+// Fits one certified set and prints its line; returns the smallest
+// coefficient LRE, or -1 when the set is missing or was not fitted.
+double report(const std::string& base, const char* name) {
   refdata::DataSet set;
   if (!refdata::load(base, set)) {
     std::printf("%-14s missing (%s)\n", name, base.c_str());
-    return false;
+    return -1;
   }
   CurveFitting fit;
   std::vector<double> coef(set.certified.size());
@@ -51,11 +55,12 @@ bool report(const std::string& base, const char* name) {
                                    coef.data(), &chi2, &r2, &adjusted);
   if (!ok) {
     std::printf("%-14s order %2d  not fitted\n", name, set.order());
-    return false;
+    return -1;
   }
-  std::printf("%-14s order %2d  points %4zu  smallest coefficient LRE %5.2f  R2 %.15f\n", name,
-              set.order(), set.x.size(), refdata::smallestLre(coef, set.certified), r2);
-  return true;
+  const double lre = refdata::smallestLre(coef, set.certified);
+  std::printf("%-14s order %2d  points %4zu  smallest coefficient LRE %5.2f  R2 %.15f\n", name, set.order(),
+              set.x.size(), lre, r2);
+  return lre;
 }
 
 double nowMs() {
@@ -213,10 +218,14 @@ void timeRefit(int argc, char** argv) {
 int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("Certified data sets\n");
+  std::vector<std::pair<std::string, double>> lres;
   const std::string nist = std::string(QG_TESTDATA_DIR) + "/nist/";
-  for (const char* name : {"Norris", "Pontius", "Wampler1", "Wampler2"}) report(nist + name, name);
+  for (const char* name : {"Norris", "Pontius", "Wampler1", "Wampler2"}) lres.push_back({name, report(nist + name, name)});
   const std::string harder = directoryOf(__FILE__) + "/data/";
-  for (const char* name : {"FilipLike", "NoisyWampler", "Order15"}) report(harder + name, name);
+  for (const char* name : {"FilipLike", "NoisyWampler", "Order15"}) lres.push_back({name, report(harder + name, name)});
+  std::printf("\nFigures checked against their floors:\n");
+  for (const auto& l : lres)
+    if (l.second >= 0) figures::print("fit-lre-" + l.first, l.second);
 
   // Order 15 on 100,000 points: a smooth curve with noise on x in [0, 1000).
   const int count = 100000, order = 15;

@@ -5,7 +5,8 @@
 // the certified order is fitted with "x vs y" through the "Fit data"
 // button, and the coefficients are read back from the zone's coefficient
 // table with "# decimals" at 20. Prints the smallest coefficient LRE (log
-// relative error, capped at 15) of each set, and the smallest of all.
+// relative error, capped at 15) of each set, and the smallest of all; CI
+// checks each set's against its floor (the "figure" lines).
 //
 // Needs a display: run it under xvfb-run. It works in a temporary
 // directory, so the settings file the window writes goes nowhere.
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "ReferenceData.h"
@@ -116,8 +118,10 @@ int main(int argc, char** argv) {
   std::printf("Whole fitting run (table in, \"Fit data\", coefficient table read back at 20 decimals)\n");
   double smallest = 15;
   bool all = true;
+  std::vector<double> lres;
   for (const char* name : SETS) {
     const double lre = fitThroughTheWindow(w, nist + name, name);
+    lres.push_back(lre);
     if (lre < 0) all = false;
     else if (lre < smallest) smallest = lre;
   }
@@ -125,6 +129,9 @@ int main(int argc, char** argv) {
     std::printf("Smallest coefficient LRE over all sets: %.2f\n", smallest);
   else
     std::printf("Smallest coefficient LRE over the fitted sets: %.2f (some sets were not fitted)\n", smallest);
+  std::printf("\nFigures checked against their floors:\n");
+  for (size_t i = 0; i < lres.size(); ++i)
+    if (lres[i] >= 0) figures::print(std::string("pipeline-lre-") + SETS[i], lres[i]);
 
   delete w;
   ModalSeam::setResponder(ModalSeam::Responder());

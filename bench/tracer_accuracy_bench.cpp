@@ -9,7 +9,9 @@
 // column) and the whole-picture trace ("Full auto"). For each it prints the
 // number of points and the largest and mean distance in pixels of a stored
 // point (x px, y px) from the true curve, then the largest distance over
-// the anti-aliased and over the aliased pictures.
+// the anti-aliased and over the aliased pictures. CI checks those, the
+// fewest points each way found on a picture, the pictures opened and the
+// message boxes shown against their floors (the "figure" lines).
 //
 // Needs a display: run it under xvfb-run.
 #include <fxkeys.h>
@@ -22,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "../tests/app/SettledWindow.h"
 #include "../tests/harness/CurvePicture.h"
+#include "Figures.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
@@ -53,16 +57,9 @@ struct Errors {
   double mean() const { return points ? sum / points : 0; }
 };
 
-void settle(FXApp* app, int ms) {
-  for (int i = 0; i < ms; ++i) {
-    app->runWhileEvents();
-    usleep(1000);
-  }
-}
-
 class Bench {
 public:
-  explicit Bench(FXApp* app) : app_(app) {
+  explicit Bench(FXApp* app) {
     ModalSeam::setResponder([this](ModalSeam::Request& r) {
       ++messages_;
       std::fprintf(stderr, "message: %s: %s\n", r.caption.text(), r.text.text());
@@ -85,7 +82,9 @@ public:
     }
     if (!w_->loadImage("picture.bmp")) return false;
     w_->recalc();
-    settle(app_, 50);
+    // The picture laid out where the clicks find it, however busy the
+    // machine is.
+    if (!qgtest::settleWindow(w_)) return false;
     w_->getExtraPixels();
     ex_ = w_->extraPixels[0];
     ey_ = w_->extraPixels[1];
@@ -157,7 +156,6 @@ private:
     return e;
   }
 
-  FXApp* app_;
   Quillgrid* w_ = nullptr;
   Picture picture_;
   int ex_ = 0, ey_ = 0;
@@ -204,16 +202,20 @@ int main(int argc, char** argv) {
   std::printf("%-9s %5s %-9s | %5s %7s %8s | %5s %7s %8s | %5s %7s %8s\n", "", "", "", "pts", "largest", "mean", "pts",
               "largest", "mean", "pts", "largest", "mean");
   double largest[2][3] = {{0, 0, 0}, {0, 0, 0}};  // [aliased][clicks, tracer, whole picture]
+  int fewest[3] = {1 << 30, 1 << 30, 1 << 30};
+  int opened = 0;
   for (const Picture& p : pictures) {
     if (!bench.open(p)) {
       std::printf("%-9s %5.1f: the picture could not be opened\n", p.name, p.lineWidth);
       continue;
     }
+    ++opened;
     const Errors e[3] = {bench.clicks(), bench.tracer(), bench.wholePicture()};
     std::printf("%-9s %5.1f %-9s", p.name, p.lineWidth, p.antiAliased ? "smooth" : "aliased");
     for (int k = 0; k < 3; ++k) {
       std::printf(" | %5d %7.3f %8.3f", e[k].points, e[k].largest, e[k].mean());
       largest[p.antiAliased ? 0 : 1][k] = std::max(largest[p.antiAliased ? 0 : 1][k], e[k].largest);
+      fewest[k] = std::min(fewest[k], e[k].points);
     }
     std::printf("\n");
   }
@@ -221,5 +223,16 @@ int main(int argc, char** argv) {
   std::printf("  anti-aliased pictures     %8.3f       %6.3f   %8.3f\n", largest[0][0], largest[0][1], largest[0][2]);
   std::printf("  aliased pictures          %8.3f       %6.3f   %8.3f\n", largest[1][0], largest[1][1], largest[1][2]);
   if (bench.messages()) std::printf("(%d message boxes were answered; see stderr)\n", bench.messages());
+
+  std::printf("\nFigures checked against their floors:\n");
+  const char* ways[3] = {"clicks", "tracer", "whole"};
+  figures::print("tracer-pictures-opened", opened);
+  figures::print("tracer-messages", bench.messages());
+  if (opened > 0)
+    for (int k = 0; k < 3; ++k) {
+      figures::print(std::string("tracer-largest-px-") + ways[k] + "-smooth", largest[0][k]);
+      figures::print(std::string("tracer-largest-px-") + ways[k] + "-aliased", largest[1][k]);
+      figures::print(std::string("tracer-fewest-points-") + ways[k], fewest[k]);
+    }
   return 0;
 }

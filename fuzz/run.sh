@@ -60,8 +60,10 @@ for t in "${targets[@]}"; do
   : >"$started"
   echo "== $t: $seconds s"
   # libFuzzer keeps to its time; the outer limit only ends a target that
-  # hangs before it starts fuzzing.
-  timeout --kill-after=10 $((seconds + 120)) "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 \
+  # hangs before it starts fuzzing. An input counts as hanging after 60 s:
+  # a decode that loops is stopped by its own limit within seconds, and a
+  # busy machine must not make a slow input look like a hang.
+  timeout --kill-after=10 $((seconds + 180)) "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=60 \
     -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" >"$log" 2>&1 || true
   runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -1)
   found=$(find "$crashes" -type f -newer "$started" | wc -l)

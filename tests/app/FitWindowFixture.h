@@ -31,8 +31,9 @@ protected:
     // and opening the tab takes the zone count from it).
     w->numOfEquations_LB->setCurrentItem(0, FALSE);
     showTab(3);
-    qgtest::runUntil([this] { return w->fitPlotCanvas->getWidth() > 50 && w->fitPlotCanvas->getHeight() > 50; });
-    qgtest::runFor(50);
+    ASSERT_TRUE(
+        qgtest::runUntil([this] { return w->fitPlotCanvas->getWidth() > 50 && w->fitPlotCanvas->getHeight() > 50; }));
+    ASSERT_TRUE(qgtest::settleWindow(w));
   }
   // Brings a tab of the main window to the front as a click on it does.
   void showTab(int tab) {
@@ -47,14 +48,9 @@ protected:
   }
 
   static std::string str(const FX::FXString& s) { return s.text(); }
-  // Events for a while, with the repaints the toolkit keeps for an idle loop.
-  static void settle(int ms) {
-    for (int t = 0; t < ms; t += 20) {
-      qgtest::runFor(20);
-      qgtest::app()->repaint();
-      qgtest::app()->flush(TRUE);
-    }
-  }
+  // The display and the event loop caught up: everything laid out and
+  // painted, with the repaints the toolkit keeps for an idle loop.
+  static void settle() { ASSERT_TRUE(qgtest::settle()); }
 
   // Rows of x and y in the XY values table, the data source set to it.
   void typeXY(const std::vector<Row>& rows) {
@@ -97,7 +93,7 @@ protected:
   void screenshot(const char* name) {
     const char* dir = std::getenv("QG_PLOT_PNG_DIR");
     if (!dir || !*dir) return;
-    qgtest::runFor(1500);
+    settle();
     const std::string command = std::string("import -window root ") + dir + "/" + name + ".png";
     if (std::system(command.c_str()) != 0) ADD_FAILURE() << command;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Quillgrid.h"
+#include "SettledWindow.h"
 #include "TestHarness.h"
 
 class MainWindowFixture : public ::testing::Test {

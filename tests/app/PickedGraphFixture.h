@@ -37,7 +37,7 @@ protected:
     w->show(FX::PLACEMENT_SCREEN);
     ASSERT_TRUE(w->loadImage("graph.png"));
     ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->shown() && w->imageView->getWidth() >= WIDTH; }));
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     w->autoFindPoint_Chk->setCheck(FALSE, FALSE);
     w->autoFindAxisMaxXY_Chk->setCheck(FALSE, FALSE);
@@ -100,7 +100,7 @@ protected:
       w->xyValues_TBL->setItemText(r, 1, FX::FXStringVal(10 * r));
     }
     w->tabBook->setCurrent(1, TRUE);
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::settle());
   }
   // The image pixels of the curve points, in table order, up to the first
   // row without one.

@@ -130,7 +130,7 @@ TEST_F(AboutWindowGui, PartialExposureRepaintsTheWholeLogo) {
   AboutWindow about(owner, "Quillgrid", "2.81");
   about.create();
   about.show(PLACEMENT_OWNER);
-  qgtest::runFor(150);
+  ASSERT_TRUE(qgtest::settle());
   FXCanvas* canvas = about.logoCanvas;
   ASSERT_EQ(canvas->getWidth(), 64);
   {

@@ -46,7 +46,7 @@ protected:
     }
     ASSERT_TRUE(w->loadImage("picture.bmp"));
     w->recalc();
-    qgtest::runFor(50);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     ex = w->extraPixels[0];
     ey = w->extraPixels[1];

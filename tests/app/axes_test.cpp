@@ -298,7 +298,7 @@ TEST_F(AxesTest, WarningsAreGivenOnceAndStopTheClick) {
 }
 
 TEST_F(AxesTest, AngleFollowsThePointerFromTheOrigin) {
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->buttonsEnabled = true;
   X->setItemText(0, 1, "200");
   X->setItemText(0, 2, "300");
@@ -367,7 +367,7 @@ TEST_F(AxesTest, RealValuesToPixelsInvertsTheConversion) {
 }
 
 TEST_F(AxesTest, TabAndShiftTabWalkTheAxisTables) {
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   const struct {
     Table_lom2* from;
     int row;

@@ -31,7 +31,7 @@ FXWindow* keyWidget(FXWindow* w) {
 TEST_F(MainWindowFixture, ReturnAfterTypingAnAxisValueKeepsItAndMovesOn) {
   Quillgrid* w = make();
   w->show(PLACEMENT_SCREEN);
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   Table_lom2* X = w->axisDataPoints_TBL[0];
   Table_lom2* Y = w->axisDataPoints_TBL[1];
   X->setFocus();

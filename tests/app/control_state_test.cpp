@@ -3,6 +3,7 @@
 // curve-points table's hatching and next row, drag tinting and the window
 // sized to its contents.
 #include <string>
+#include <vector>
 
 #include <fxkeys.h>
 
@@ -280,12 +281,41 @@ TEST_F(ControlStateTest, ImageButtonsAndTheRedrawLogCounter) {
   EXPECT_EQ(w->redrawCounter, 0);
 }
 
+// On a busy display the report of the window's first size (its configure
+// event) can come after the start-up placement has resized the window and
+// laid it out: the window then takes the old size back until its next
+// layout. A picture loaded in between sized the window from the old size
+// and the parts laid out for the new one, and left the image view no
+// room at all (0 pixels wide).
+TEST_F(ControlStateTest, APictureLoadedWhileALateSizeReportWaitsForItsLayoutGetsItsRoom) {
+  ASSERT_TRUE(qgtest::settleWindow(w));
+  const int oldW = w->getWidth(), oldH = w->getHeight();
+  w->position(w->getX(), w->getY(), oldW + 300, oldH + 100);  // laid out at once
+  FXEvent late;
+  late.type = SEL_CONFIGURE;
+  late.rect.x = w->getX();
+  late.rect.y = w->getY();
+  late.rect.w = oldW;
+  late.rect.h = oldH;
+  w->handle(w, FXSEL(SEL_CONFIGURE, 0), &late);
+  ASSERT_EQ(w->getWidth(), oldW);
+  {
+    std::vector<FXColor> white(200 * 150, FXRGB(255, 255, 255));
+    FXFileStream out;
+    ASSERT_TRUE(out.open("white.bmp", FXStreamSave));
+    ASSERT_TRUE(fxsaveBMP(out, white.data(), 200, 150));
+  }
+  ASSERT_TRUE(w->loadImage("white.bmp"));
+  ASSERT_TRUE(qgtest::settle());
+  EXPECT_GE(w->imageView->getWidth(), 200) << "the window " << w->getWidth() << " wide";
+}
+
 TEST_F(ControlStateTest, WindowSizedToItsContentsWithinTheScreen) {
   // The control column is taller than this screen; without its control
   // groups the window fits.
   w->controlsFrame->hide();
   w->recalc();
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->layout();
   const int screenW = w->getRoot()->getWidth(), screenH = w->getRoot()->getHeight();
   // The window sized for a picture of w x h, laid out as the idle loop does.

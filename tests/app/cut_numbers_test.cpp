@@ -106,7 +106,7 @@ protected:
   // The tool tip the table gives with the pointer at (x, y) in it.
   static std::string tipOver(Table_lom2* t, int x, int y) {
     t->setCursorPosition(x + 3, y + 3);
-    qgtest::runFor(30);
+    settle();
     TipTaker tip;
     t->handle(&tip, FXSEL(SEL_QUERY_TIP, 0), nullptr);
     return tip.text.text();
@@ -139,7 +139,7 @@ TEST_F(CutNumbers, ValueTablesShowTheStartAndSignOfANumberTooWideForItsCell) {
     c.table->setItemText(c.row, c.column, number);
     // A number that fits is the toolkit's own, as before.
     c.table->setItemText(c.row + 1 < c.table->getNumRows() ? c.row + 1 : c.row - 1, c.column, "-1.5");
-    settle(100);
+    settle();
     int x, y, cw, ch;
     ASSERT_TRUE(cellRect(c.table, c.row, c.column, &x, &y, &cw, &ch));
     EXPECT_TRUE(c.table->isItemTextCut(c.row, c.column));
@@ -167,7 +167,7 @@ TEST_F(CutNumbers, ResultFieldsShowTheirTextFromItsStart) {
   w->equation_Y_intercept_TF->setText("1000000000");
   qgtest::ModalScript script;
   pressFitData();
-  settle(100);
+  settle();
   {
     FXTextField* f = w->eqnFit_TF[1][0];  // R^2
     const std::string text = f->getText().text();

@@ -198,7 +198,7 @@ TEST_F(ExportTest, InformationBoxIsCentredWithItsTextOverTheBlankPadding) {
 
 TEST_F(ExportTest, FittingTabWritesTheMainPlotAndOtherTabsNothing) {
   w->tabBook->setCurrent(3, FALSE);
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->fitPlot->blank(w->fitPlotCanvas);
   ASSERT_NE(w->fitPlot->getImage(), nullptr);
   qgtest::ModalScript script;

@@ -27,7 +27,7 @@ protected:
     // The window has the keyboard, as the user's own window has: a field
     // then hears when the focus leaves it.
     w->setFocus();
-    ASSERT_TRUE(qgtest::runUntil([this] { return w->hasFocus() == TRUE; }, 30000));
+    ASSERT_TRUE(qgtest::runUntil([this] { return w->hasFocus() == TRUE; }));
     // Every run of the fit starts with this step.
     w->fitStepTimes = [this](const char* step, double) {
       if (std::string(step) == "clearing and options") ++runs;
@@ -45,7 +45,7 @@ protected:
   // elsewhere moves it.
   void leave(FXTextField* field) {
     w->fitData_Btn->setFocus();
-    qgtest::runUntil([field] { return !field->hasFocus(); }, 30000);
+    qgtest::runUntil([field] { return !field->hasFocus(); });
   }
   // An item of a list box clicked in its drop-down list: the list box
   // tells its target, also when the item was already the current one.
@@ -161,7 +161,7 @@ TEST_F(FitInputChanges, SetWithAnEmptyInterceptWaitsForTheValue) {
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
   EXPECT_EQ(runs, before);
   EXPECT_TRUE(intercept->isEnabled());
-  EXPECT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }, 30000));
+  EXPECT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
 
   typeText(intercept, "3");
   typeReturn(intercept);
@@ -186,7 +186,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
   click(w->setEqnYIntercept_Chk);
   EXPECT_EQ(runs, before);
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
-  ASSERT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }, 30000));
+  ASSERT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
   leave(intercept);  // still "abc"
   EXPECT_EQ(runs, before);
 

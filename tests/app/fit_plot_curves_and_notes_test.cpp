@@ -175,9 +175,9 @@ TEST_F(FitPlotPictures, ANoteOfSixEquationsStaysInsideTheFrame) {
       // window lower by what the plot has beyond 161 pixels.
       const int bar = w->fittingControlsScroll->getY() - 2;
       dragSplitterBar(w->fitPlotSplitter, bar, 0);
-      settle(100);
+      settle();
       w->resize(w->getWidth(), w->getHeight() - (w->fitPlotCanvas->getHeight() - 161));
-      settle(100);
+      settle();
       ASSERT_EQ(w->fitPlotCanvas->getHeight(), 161);
     }
     const NotePictures p = picturesWithAndWithoutNote("six_equations_note");

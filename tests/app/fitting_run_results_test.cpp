@@ -80,7 +80,7 @@ TEST_F(FittingRunResults, RefusedRunShowsNoFitOnAnyPlot) {
     pressFitData();
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(str(script.last().caption), c.caption);
-    qgtest::runFor(50);
+    settle();
     EXPECT_EQ(drawnPixels(grab(w->fitPlotCanvas)), 0) << "the old curve or note is shown";
     EXPECT_EQ(drawnPixels(picture(w->fitPlot, "refused_fit")), 0);
     EXPECT_EQ(drawnPixels(picture(w->halfWidthPlot, "refused_fit_half")), 0);

@@ -99,7 +99,7 @@ TEST_F(FittingRun, PointsPickedOnTheImageAreFitted) {
   }
   ASSERT_TRUE(w->loadImage("graph.bmp"));
   w->recalc();
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
   const int ex = w->extraPixels[0], ey = w->extraPixels[1];
   w->autoFindPoint_Chk->setCheck(FALSE);
@@ -131,7 +131,7 @@ TEST_F(FittingRun, PointsPickedOnTheImageAreFitted) {
   }
 
   showTab(3);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
   w->handle(w->dataSource_RB[0], FXSEL(SEL_COMMAND, Quillgrid::ID_DATA_SOURCE_FIRST), nullptr);
   ASSERT_EQ(w->dataSourceTable, curve);
   setOrder(0, 2);

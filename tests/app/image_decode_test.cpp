@@ -136,9 +136,6 @@ TEST(SandboxedDecode, ColourIndicesBeyondTheFilesColourTableGiveNoColour) {
 
 TEST(SandboxedDecode, TheDecodersOwnFaultsStayInTheChildProcess) {
   qgtest::TempDir dir;
-  ImageDecode::Limits unchecked;
-  unchecked.checkFile = false;
-  unchecked.timeoutMs = 800;
   const struct {
     const char* name;
     std::string bytes;
@@ -151,6 +148,11 @@ TEST(SandboxedDecode, TheDecodersOwnFaultsStayInTheChildProcess) {
   };
   for (const auto& c : cases) {
     const std::string path = qgtest::writeFile(dir.path() + "/" + c.name, c.bytes);
+    // A decoder that never ends is given a short time; one that crashes,
+    // time enough to crash however busy the machine is.
+    ImageDecode::Limits unchecked;
+    unchecked.checkFile = false;
+    unchecked.timeoutMs = c.outcome == ImageDecode::TIMED_OUT ? 800 : qgtest::WAIT_MS;
     ImageDecode::DecodedPixels px;
     EXPECT_EQ(ImageDecode::decodeImageFile(path.c_str(), FXPath::extension(c.name), &px, unchecked), c.outcome)
         << c.name;
@@ -194,7 +196,11 @@ TEST(SandboxedDecode, InputsTheFuzzerTimedOutOnDecodeAgainAndAgain) {
   for (const auto& f : files)
     for (int k = 0; k < 100; ++k) {
       ImageDecode::DecodedPixels px;
-      ASSERT_EQ(ImageDecode::decodeImageFile(f.path.c_str(), FXPath::extension(f.path.c_str()), &px, f.limits),
+      // A decode that hangs still times out; one the machine is merely
+      // slow to finish does not.
+      ImageDecode::Limits patient = f.limits;
+      patient.timeoutMs = qgtest::WAIT_MS;
+      ASSERT_EQ(ImageDecode::decodeImageFile(f.path.c_str(), FXPath::extension(f.path.c_str()), &px, patient),
                 ImageDecode::DECODED)
           << f.path << " " << k;
       ASSERT_EQ(px.width(), f.w);

@@ -59,13 +59,13 @@ protected:
 // scrolled to.
 TEST_F(ImageTabDetailsTest, ANewPictureStartsAtItsTopLeftCorner) {
   ASSERT_TRUE(w->loadImage(writePicture("first.bmp", 3000, 2000).c_str()));
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->layout();
   w->imageView->setPosition(-1500, -900);
   ASSERT_LT(w->imageView->getXPosition(), 0);
   ASSERT_LT(w->imageView->getYPosition(), 0);
   ASSERT_TRUE(w->loadImage(writePicture("second.bmp", 2500, 2200).c_str()));
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
   w->layout();
   EXPECT_EQ(w->imageView->getXPosition(), 0);
   EXPECT_EQ(w->imageView->getYPosition(), 0);
@@ -76,8 +76,8 @@ TEST_F(ImageTabDetailsTest, ANewPictureStartsAtItsTopLeftCorner) {
 // on the control that was under the pointer.
 TEST_F(ImageTabDetailsTest, AfterATraceOnlyTheTableScrollsToTheRowJustWritten) {
   ASSERT_TRUE(w->loadImage(writePicture("curve.bmp", WIDTH, HEIGHT, 150).c_str()));
-  ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }, 30000));
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }));
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->layout();
   w->getExtraPixels();
   // The column of controls is taller than its view, as on a screen of

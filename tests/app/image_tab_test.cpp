@@ -275,7 +275,7 @@ TEST_F(ImageTabTest, SmallHandlers) {
 TEST_F(ImageTabTest, ExtraPixelsAreTheImageViewsPlaceInTheWindow) {
   build();
   ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getX() + w->imageView->getY() > 0 || w->shown(); }));
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
   FXint x = -1, y = -1;
   w->imageView->translateCoordinatesTo(x, y, w, 0, 0);
@@ -288,14 +288,14 @@ TEST_F(ImageTabTest, PressesOnTheScanDirectionView) {
   build();
   ASSERT_TRUE(qgtest::runUntil(
       [&] { return w->getWidth() == w->windowWidth && w->magnifiedImageView[2]->getHeight() > 100; }));
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   FXImageView* view = w->magnifiedImageView[2];
   FXint vx = 0, vy = 0;
   view->translateCoordinatesTo(vx, vy, w, 0, 0);
   const int vw = view->getWidth(), vh = view->getHeight();
   auto pressAt = [&](FXObject* sender, double e, double f) {
     w->setCursorPosition(vx + int(e * vw), vy + int(f * vh));
-    qgtest::runFor(20);
+    EXPECT_TRUE(qgtest::settle());
     return w->handle(sender, FXSEL(SEL_LEFTBUTTONPRESS, Quillgrid::ID_MAGNIFIED_VIEW), nullptr);
   };
   w->searchDirection = 3;

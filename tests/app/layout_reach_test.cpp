@@ -30,10 +30,10 @@ std::string describe(FXWindow* w) {
   return s;
 }
 
-// Runs the event loop for about ms milliseconds, then lays the window out
-// as the event loop does when it is idle (which the test loop never is).
-void settle(FXWindow* window, int ms) {
-  qgtest::runFor(ms);
+// Runs the event loop until the display and the loop have caught up, then
+// lays the window out as the event loop does when it is idle.
+void settle(FXWindow* window) {
+  ASSERT_TRUE(qgtest::settle());
   window->layout();
 }
 
@@ -78,12 +78,12 @@ protected:
     ASSERT_TRUE(qgtest::runUntil([&] {
       return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
     }));
-    settle(w, 50);
+    settle(w);
   }
 
   void showTab(int tab) {
     w->tabBook->setCurrent(tab, TRUE);
-    settle(w, 50);
+    settle(w);
   }
 
   // The window with a frame of these widths lies on the screen.
@@ -257,7 +257,7 @@ TEST_F(LayoutReachTest, AtStartUpTheMainActionsShowAndEveryControlIsWithinReach)
   w->showLMPStuff(true);
   w->curveFitType = 5;
   w->setCurveFitType();
-  settle(w, 50);
+  settle(w);
   ASSERT_TRUE(w->lmp_C_TF->isEnabled() && w->autoFitLMP_Btn->isEnabled());
   expectEveryControlReachable(w->curveFittingTabFrame);
   FXScrollWindow* s = w->fittingControlsScroll;
@@ -280,7 +280,7 @@ TEST_F(LayoutReachTest, AtStartUpEveryFittingControlShowsWithoutScrollingSideway
   FXRadioButton* lmp = w->curveFitType_RB[5];
   ASSERT_TRUE(lmp->shown());
   lmp->getTarget()->handle(lmp, FXSEL(SEL_COMMAND, lmp->getSelector()), (void*)(FXival)1);
-  settle(w, 50);
+  settle(w);
   ASSERT_EQ(w->curveFitType, 5);
   ASSERT_TRUE(reallyShown(w->lmpConstant_GB));
 
@@ -336,7 +336,7 @@ TEST_F(LayoutReachTest, PicturesSmallAndLargeKeepTheWindowOnTheScreenAndScrollIn
     const int pw = size.first, ph = size.second;
     SCOPED_TRACE(std::to_string(pw) + "x" + std::to_string(ph));
     ASSERT_TRUE(w->loadImage(writePicture("picture.bmp", pw, ph).c_str()));
-    settle(w, 100);
+    settle(w);
     expectOnTheScreen();
     // The view lies in the window; a picture it cannot hold scrolls in it.
     expectInsideItsFrames(w->imageView, w->imageTabFrame);
@@ -361,7 +361,7 @@ TEST_F(LayoutReachTest, PicturesSmallAndLargeKeepTheWindowOnTheScreenAndScrollIn
     const int vx = w->imageView->getXPosition(), vy = w->imageView->getYPosition();
     const int ix = pw - 20, iy = ph - 30;  // the red mark
     w->imageView->setCursorPosition(ix + vx, iy + vy);
-    settle(w, 20);
+    settle(w);
     int x = 0, y = 0;
     w->pointerPosition(&x, &y);
     EXPECT_EQ(x, w->extraPixels[0] + ix);
@@ -389,9 +389,9 @@ TEST_F(LayoutReachTest, APictureKeepsTheWindowManagersFrameAndTitleBarOnTheScree
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.pictureW) + "x" + std::to_string(c.pictureH));
     w->move(c.windowX, c.windowY);
-    settle(w, 50);
+    settle(w);
     ASSERT_TRUE(w->loadImage(writePicture("picture.bmp", c.pictureW, c.pictureH).c_str()));
-    settle(w, 100);
+    settle(w);
     expectFrameOnTheScreen(4, 4, 24, 6);
   }
 }
@@ -408,7 +408,29 @@ TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
   w->windowWidth = W;
   w->windowHeight = H;
   ASSERT_TRUE(qgtest::runUntil([&] { return w->windowHeight < H && w->getHeight() == w->windowHeight; }));
-  settle(w, 50);
+  settle(w);
+  expectFrameOnTheScreen(1, 1, 20, 5);
+}
+
+// On a busy machine the window manager may take seconds to show the
+// window and put its frame around it: the start-up placement waits for
+// that (it gave up after a second, and placed the window without its
+// frame, the title bar above the screen).
+TEST_F(LayoutReachTest, AtStartUpAWindowManagerSlowToShowTheWindowStillGetsItsFramePlaced) {
+  const int W = qgtest::app()->getRootWindow()->getWidth(), H = qgtest::app()->getRootWindow()->getHeight();
+  w = make();
+  w->hide();  // not shown yet, as while the window manager is busy
+  w->placementFromDefaults = false;
+  w->window_x = 0;
+  w->window_y = 0;
+  w->windowWidth = W;
+  w->windowHeight = H;
+  qgtest::runFor(1500);
+  EXPECT_FALSE(qgtest::startedUp(w)) << "placed before it was shown";
+  giveWindowManagerFrame(w, 1, 1, 20, 5);
+  w->show();
+  ASSERT_TRUE(qgtest::settleWindow(w));
+  settle(w);
   expectFrameOnTheScreen(1, 1, 20, 5);
 }
 
@@ -418,7 +440,7 @@ TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
 TEST_F(LayoutReachTest, AWindowSizeFromALargerScreenKeepsEveryTabWithinReach) {
   {
     Quillgrid* first = make();
-    qgtest::runFor(50);
+    ASSERT_TRUE(qgtest::settleWindow(first));
     first->showLMPStuff_Chk->setCheck(TRUE);
     first->handle(first->showLMPStuff_Chk, FXSEL(SEL_COMMAND, Quillgrid::ID_SHOW_LMP_TAB), nullptr);
     first->position(20, 40, 1880, 980);
@@ -478,7 +500,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   ASSERT_TRUE(qgtest::runUntil([&] {
     return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
   }));
-  settle(w, 50);
+  settle(w);
   auto startUpSize = [&](int screenW, int screenH) {
     const WindowPlacement p =
         startUpPlacement(defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()),
@@ -499,7 +521,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
     const WindowPlacement p = startUpSize(screen.w, screen.h);
     w->resize(p.w, p.h);
     ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == p.w && w->getHeight() == p.h; }));
-    settle(w, 50);
+    settle(w);
     EXPECT_GE(w->fitPlotCanvas->getHeight(), screen.plotHeight);
     EXPECT_LE(s->getContentWidth(), s->getViewportWidth());
     EXPECT_FALSE(s->horizontalScrollBar()->shown());
@@ -531,7 +553,7 @@ TEST_F(LayoutReachTest, TheBarBetweenTheFitPlotAndItsControlsMovesWithTheMouse) 
 
   // The bar lies just above the controls.
   dragSplitterBar(splitter, s->getY() - 2, s->getY() - 2 + 100);
-  settle(w, 50);
+  settle(w);
   EXPECT_TRUE(splitter->barMoved());
   EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 100);
   EXPECT_EQ(s->getHeight(), panelH - 100);
@@ -540,12 +562,12 @@ TEST_F(LayoutReachTest, TheBarBetweenTheFitPlotAndItsControlsMovesWithTheMouse) 
   EXPECT_GT(expectEveryControlReachable(w->curveFittingTabFrame), 40);
 
   w->resize(w->getWidth(), w->getHeight() + 60);
-  settle(w, 50);
+  settle(w);
   EXPECT_EQ(s->getHeight(), panelH - 100);
   EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 160);
 
   dragSplitterBar(splitter, s->getY() - 2, 0);
-  settle(w, 50);
+  settle(w);
   EXPECT_FALSE(s->verticalScrollBar()->shown());
   EXPECT_GE(s->getViewportHeight(), s->getContentHeight());
   EXPECT_GE(w->fitPlotCanvas->getHeight(), 120);

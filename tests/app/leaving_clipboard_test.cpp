@@ -10,13 +10,14 @@ using namespace FX;
 
 namespace {
 
-// Ends the event loop with its own code when its time is up, so that a
-// loop nothing else would end fails the test instead of hanging it.
+// Ends the event loop with its own code when its time is up (a wait's
+// deadline), so that a loop nothing else would end fails the test instead
+// of hanging it.
 class LoopWatchdog : public FXObject {
   FXDECLARE(LoopWatchdog)
 public:
   enum { ID_EXPIRE = 1, STILL_RUNNING = 99 };
-  LoopWatchdog() { qgtest::app()->addTimeout(this, ID_EXPIRE, 3000); }
+  LoopWatchdog() { qgtest::app()->addTimeout(this, ID_EXPIRE, qgtest::WAIT_MS); }
   ~LoopWatchdog() { qgtest::app()->removeTimeout(this, ID_EXPIRE); }
   long onExpire(FXObject*, FXSelector, void*) {
     qgtest::app()->exit(STILL_RUNNING);
@@ -30,7 +31,7 @@ FXIMPLEMENT(LoopWatchdog, FXObject, LoopWatchdogMap, ARRAYNUMBER(LoopWatchdogMap
 void copyThePlot(Quillgrid* w) {
   w->show(PLACEMENT_SCREEN);
   w->tabBook->setCurrent(3, FALSE);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->fitPlot->blank(w->fitPlotCanvas);
   qgtest::ModalScript script;
   w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_COPY_PLOT_TO_CLIPBOARD), nullptr);

@@ -12,6 +12,7 @@
 #include <FXPNGImage.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,10 +47,6 @@ std::string writePng(const std::string& name, int w, int h) {
   return name;
 }
 
-double msSince(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-}
-
 // Keeps the X server busy with another client for ms milliseconds, as a
 // loaded machine does: the window's requests wait for it meanwhile.
 class BusyDisplay {
@@ -67,6 +64,8 @@ public:
     thread_ = std::thread([this, ms, &started]() {
       started.set_value();
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      // Marked first: whatever waited for the display returns only after.
+      released_ = true;
       XUngrabServer(display_);
       XSync(display_, False);
     });
@@ -77,31 +76,40 @@ public:
     if (display_) XCloseDisplay(display_);
   }
   bool busy() const { return display_ != nullptr; }
+  // The other client's time is up: it lets the display go.
+  bool released() const { return released_; }
 
 private:
   Display* display_ = nullptr;
   std::thread thread_;
+  std::atomic<bool> released_{false};
 };
 
 }  // namespace
 
 // In the library: the work done meanwhile takes longer than the decode
-// may, while the decode itself is quick.
+// may, while the decode itself is quick: the work waits until the
+// decoding process has handed over every pixel (however busy the machine
+// is), then goes on for longer than the time limit.
 TEST(SandboxedDecode, WorkMeanwhileLongerThanTheTimeLimitKeepsAGoodPicture) {
   qgtest::TempDir dir;
   const std::string path = writePng(dir.path() + "/quick.png", 60, 40);
+  const std::vector<FXColor> expected = pattern(60, 40);
   ImageDecode::Limits limits;
   limits.timeoutMs = 300;
   ImageDecode::DecodedPixels px;
-  const auto start = std::chrono::steady_clock::now();
-  const ImageDecode::Outcome outcome = ImageDecode::decodeImageFile(
-      path.c_str(), "png", &px, limits,
-      [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(700)); });
-  EXPECT_GE(msSince(start), 700);
+  bool decodedMeanwhile = false;
+  const ImageDecode::Outcome outcome =
+      ImageDecode::decodeImageFile(path.c_str(), "png", &px, limits, [&](int, int) {
+        decodedMeanwhile = qgtest::runEventsUntil(nullptr, [&] {
+          return px.capacity() >= expected.size() && std::equal(expected.begin(), expected.end(), px.data());
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      });
+  EXPECT_TRUE(decodedMeanwhile) << "the decoding process handed over no picture";
   ASSERT_EQ(outcome, ImageDecode::DECODED);
   ASSERT_EQ(px.width(), 60);
   ASSERT_EQ(px.height(), 40);
-  const std::vector<FXColor> expected = pattern(60, 40);
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), px.data()));
 }
 
@@ -113,15 +121,14 @@ TEST_F(MainWindowFixture, APictureIsShownWhenTheDisplayHoldsUpItsPreparation) {
   Quillgrid* w = make();
   qgtest::ModalScript script;
   bool loaded = false;
-  double ms = 0;
+  bool heldUp = false;
   {
     BusyDisplay busy(2400);
     ASSERT_TRUE(busy.busy());
-    const auto start = std::chrono::steady_clock::now();
     loaded = w->loadImage(path.c_str());
-    ms = msSince(start);
+    heldUp = busy.released();
   }
-  EXPECT_GE(ms, 2300) << "the display did not hold up the preparation";
+  EXPECT_TRUE(heldUp) << "the display did not hold up the preparation";
   EXPECT_TRUE(loaded);
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text() << ": " << script.last().text.text();
   ASSERT_NE(w->image, nullptr);

@@ -91,7 +91,7 @@ protected:
     w->show(PLACEMENT_SCREEN);
     offer = new qgtest::TextOffer(w);
     offer->create();
-    qgtest::runFor(100);
+    EXPECT_TRUE(qgtest::settleWindow(w));
     return w;
   }
   void TearDown() override { delete w; }
@@ -120,7 +120,7 @@ TEST_F(LongTextInput, APasteTooLongToShowIntoACellEditorOrTheScaleFactorIsRefuse
     for (int length : {300 * 1024, LIMIT, LIMIT - 1}) {
       SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(length) + " bytes");
       w->tabBook->setCurrent(c.tab, TRUE);
-      qgtest::runFor(50);
+      ASSERT_TRUE(qgtest::settle());
       FXTextField* field = w->y_axisScaleFactor;
       if (c.table) {
         c.table->setItemText(0, 0, "5");
@@ -140,7 +140,7 @@ TEST_F(LongTextInput, APasteTooLongToShowIntoACellEditorOrTheScaleFactorIsRefuse
       ASSERT_TRUE(offer->onClipboard(digits(length)));
       qgtest::ModalScript script;
       key(w, KEY_v, CONTROLMASK);
-      qgtest::runFor(100);  // the editor or field is drawn
+      ASSERT_TRUE(qgtest::settle());  // the editor or field is drawn
       const bool taken = length + 1 <= LIMIT;
       EXPECT_EQ(field->getText().length(), taken ? length + 1 : 1);
       EXPECT_EQ(pasteErrors(), taken ? 0u : 1u);
@@ -202,5 +202,5 @@ TEST_F(LongTextInput, EveryInputOfTheWindowRefusesAPasteTooLongToShow) {
   });
   w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_OPEN_IMAGE_FILE), nullptr);
   EXPECT_TRUE(dialogRefused);
-  qgtest::runFor(100);  // everything is drawn
+  EXPECT_TRUE(qgtest::settle());  // everything is drawn
 }

@@ -264,7 +264,7 @@ TEST_F(MainMenuTest, OpenWebSiteHandsTheAddressToTheBrowser) {
   Quillgrid* w = make();
   EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Q::ID_OPEN_WEB_SITE), nullptr), 1);
   const std::string expected = "1\n[" + std::string(WEB_SITE_URL.text()) + "]\n";
-  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == expected; }, 5000)) << browser.calls();
+  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == expected; })) << browser.calls();
   delete w;
 }
 

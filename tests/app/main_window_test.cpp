@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, PlacedFromTheStoredValuesOnceTheLoopRuns) {
 
 TEST_F(MainWindowTest, PlacementPullsTheWindowBackAndKeepsTheValues) {
   Quillgrid* w = make();
-  qgtest::runFor(20);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   const int W = qgtest::app()->getRootWindow()->getWidth();
   w->window_x = W + 51;
   w->window_y = -1;
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, AuthorModeFollowsTheMarkerFileAtStart) {
   EXPECT_TRUE(w->authorMode);
   unlink("lom2_vorn.txt");
   w->create();
-  qgtest::runFor(10);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   EXPECT_TRUE(w->authorMode);
   delete w;
 }

@@ -51,7 +51,7 @@ protected:
     w->imageView->setWidth(W);
     w->imageView->setHeight(H);
     w->recalc();
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     ex = w->extraPixels[0];
     ey = w->extraPixels[1];

@@ -12,7 +12,7 @@ TEST_F(FitWindowFixture, SmallPlotsRepaintAfterACoveringWindowCloses) {
   ASSERT_TRUE(w->getQuillgrid());
   FXCanvas* canvas = w->smallPlotCanvas[0];
   ASSERT_TRUE(qgtest::runUntil([&] { return canvas->shown() && canvas->getWidth() > 100; }));
-  settle(200);
+  settle();
   FXImage* before = grab(canvas);
 
   // A window of another colour over the canvas, as a message box or a file
@@ -25,11 +25,11 @@ TEST_F(FitWindowFixture, SmallPlotsRepaintAfterACoveringWindowCloses) {
   box->setBackColor(cover);
   box->create();
   box->show();
-  settle(300);
+  settle();
   box->hide();
   box->destroy();
   delete box;
-  settle(300);
+  settle();
 
   FXImage* after = grab(canvas);
   EXPECT_EQ(countInColumns(after, 0, after->getWidth() - 1, cover), 0);

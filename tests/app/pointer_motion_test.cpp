@@ -32,7 +32,7 @@ TEST_F(MainWindowFixture, RealPointerMotionOverTheImageReachesTheReadout) {
   ASSERT_TRUE(w->loadImage("white.bmp"));
   w->show(PLACEMENT_SCREEN);
   ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->shown() && w->imageView->getWidth() > 100; }));
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
 
   // The server moves the pointer; the motion event it sends is the only
@@ -59,7 +59,7 @@ protected:
     ASSERT_TRUE(qgtest::runUntil([&] {
       return w->currentPosition_TBL->getItemText(0, 1) == FXStringVal(w->extraPixels[0] + ix) &&
              w->currentPosition_TBL->getItemText(1, 1) == FXStringVal(w->extraPixels[1] + iy);
-    }, 5000));
+    }));
   }
   std::string real(int axis) { return w->currentPosition_TBL->getItemText(axis, 0).text(); }
   void expectReadout(const char* x, const char* y) {

@@ -42,7 +42,7 @@ protected:
     w->tabBook->setCurrent(3, FALSE);
     w->onCmdTabs(w->tabBook, 0, nullptr);
     ASSERT_TRUE(qgtest::runUntil([&] { return w->fitPlotCanvas->getWidth() > 300; }));
-    qgtest::runFor(50);
+    ASSERT_TRUE(qgtest::settleWindow(w));
   }
   static long fitData(Quillgrid* w) { return w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   static std::vector<double> limits(Quillgrid* w) {

@@ -600,7 +600,7 @@ TEST_F(SettingsTest, ADataFileRestoresAStateThatFitsFromEveryTable) {
   auto pickAxesAndPoints = [&](Quillgrid* w, const char* xMax) {
     ASSERT_TRUE(w->loadImage(picture.c_str()));
     w->recalc();
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     w->autoFindPoint_Chk->setCheck(FALSE, FALSE);
     clickImage(w, 50, 250);
@@ -799,10 +799,10 @@ TEST_F(SettingsTest, TextsTooLongToShowAreNotTakenFromAFile) {
   started->show(PLACEMENT_SCREEN);
   for (int tab = 0; tab < 4; ++tab) {
     started->tabBook->setCurrent(tab, FALSE);
-    qgtest::runFor(30);
+    ASSERT_TRUE(qgtest::settle());
   }
   started->fileMenu->popup(nullptr, 10, 10);
-  qgtest::runFor(30);
+  ASSERT_TRUE(qgtest::settle());
   started->fileMenu->popdown();
   EXPECT_TRUE(started->shown());
 
@@ -858,8 +858,12 @@ TEST_F(SettingsTest, AHugeTextCellIsReadNoFurtherThanACellCanShow) {
 TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {
   Quillgrid* a = make();
   // Without a settings file the first run may grow the built-in size to
-  // the screen's room; whatever placement it took is kept.
-  ASSERT_TRUE(qgtest::runUntil([&] { return !a->placementFromDefaults; }));
+  // the screen's room; whatever placement it took is kept. Each window is
+  // settled before it goes: the display's report of its first size can
+  // come late on a busy machine, and until it is followed by the report of
+  // the placement the window holds that first size.
+  ASSERT_TRUE(qgtest::settleWindow(a));
+  ASSERT_FALSE(a->placementFromDefaults);
   const int placedX = a->window_x, placedWidth = a->windowWidth;
   a->autoFindAxisMaxXY_Chk->setCheck(TRUE, FALSE);
   a->lmp_C_TF->setText("31");
@@ -869,6 +873,7 @@ TEST_F(SettingsTest, QuittingWritesTheFileAndTheNextStartReadsIt) {
   ASSERT_TRUE(qgtest::fileExists(".Quillgrid.ini"));
 
   Quillgrid* b = make();
+  ASSERT_TRUE(qgtest::settleWindow(b));
   EXPECT_TRUE(b->autoFindAxisMaxXY_Chk->getCheck());
   EXPECT_EQ(str(b->lmp_C_TF->getText()), "31");
   // The title-bar close deletes the window, which writes the file too.

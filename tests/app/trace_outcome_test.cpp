@@ -37,8 +37,8 @@ protected:
     ASSERT_TRUE(w->loadImage(name));
     // The view shows at least the columns clicked (on a screen of 1280 x
     // 1024 the window has no room for the picture's whole width).
-    ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getWidth() > END_COLUMN + 5; }, 30000));
-    qgtest::runFor(100);
+    ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getWidth() > END_COLUMN + 5; }));
+    ASSERT_TRUE(qgtest::settle());
     w->getExtraPixels();
     click(1, 398);
     click(END_COLUMN + 1, 398);
@@ -158,11 +158,11 @@ TEST_F(TraceOutcomeTest, ReturnAndEscapeOnTheQuestionPutTheTableBack) {
   open(crossing::crossingLines());
   for (FXuint key : {FXuint(KEY_Return), FXuint(KEY_Escape)}) {
     pickOnA();
-    qgtest::RealModalBoxes real;
-    // A box the key leaves up is closed with No, which keeps the trace.
-    qgtest::KeyOnModalBox keys(key, MBOX_CLICKED_NO);
+    qgtest::RealModals real;
+    real.key(key);
     trace();
-    EXPECT_TRUE(keys.pressed()) << "the box came up";
+    EXPECT_EQ(real.titles, std::vector<std::string>{"Check the traced points"});
+    EXPECT_TRUE(real.unanswered.empty()) << "the key closed the box";
     expectPickedPointsBack();
   }
 }

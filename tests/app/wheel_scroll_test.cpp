@@ -28,10 +28,10 @@ int notchOf(int page) { return std::min(page, std::max(page / 10, 30)); }
 int downBy(FXScrollArea* a) { return -a->getYPosition(); }
 int acrossBy(FXScrollArea* a) { return -a->getXPosition(); }
 
-// Runs the event loop a while, then lays the window out as the loop does
-// when it is idle (which the test loop never is).
+// Lets the display and the loop catch up, then lays the window out as the
+// loop does when it is idle (which the test loop never is).
 void settle(FXWindow* window) {
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settle());
   window->layout();
 }
 
@@ -63,7 +63,7 @@ protected:
     w = window();
     w->show(PLACEMENT_SCREEN);
     // Smaller than every tab's controls, so that each scroll window scrolls.
-    ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }, 30000));
+    ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }));
     w->resize(760, 520);
     settle(w);
   }
@@ -78,7 +78,7 @@ protected:
     ASSERT_TRUE(fxsaveBMP(s, px.data(), width, height));
     s.close();
     ASSERT_TRUE(w->loadImage("large.bmp"));
-    ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getContentHeight() == height; }, 30000));
+    ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getContentHeight() == height; }));
     settle(w);
   }
 
@@ -233,14 +233,14 @@ TEST_F(WheelScrollTest, ANotchFromTheDisplayOverAGapOrADisabledControlReachesIts
     // The press moves the column a notch; the release, which comes up
     // from the same window a moment later, moves nothing.
     qgtest::xWheelButton(column, cx, atY, 5, true);
-    EXPECT_TRUE(qgtest::runUntil([&] { return downBy(column) != before; }, 30000));
+    EXPECT_TRUE(qgtest::runUntil([&] { return downBy(column) != before; }));
     qgtest::xWheelButton(column, cx, atY, 5, false);
-    qgtest::runFor(300);
+    ASSERT_TRUE(qgtest::settle());
     EXPECT_EQ(downBy(column), before + step);
     qgtest::xWheelButton(column, cx, atY, 4, true);
-    EXPECT_TRUE(qgtest::runUntil([&] { return downBy(column) == before; }, 30000));
+    EXPECT_TRUE(qgtest::runUntil([&] { return downBy(column) == before; }));
     qgtest::xWheelButton(column, cx, atY, 4, false);
-    qgtest::runFor(300);
+    ASSERT_TRUE(qgtest::settle());
     EXPECT_EQ(downBy(column), before);
   }
 }

@@ -703,7 +703,7 @@ protected:
     ASSERT_TRUE(fxsavePNG(s, px.data(), WIDTH, HEIGHT));
     s.close();
     ASSERT_TRUE(w->loadImage("noise.png"));
-    qgtest::runFor(50);
+    ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     // Red reference marks, green lines; both coordinates follow the pointer.
     command(w->referencePointColor_RB[0]);
@@ -795,7 +795,7 @@ TEST_F(ExtendedCursorTest, TheViewShowsTheCleanPictureTheCrossHairAndTheReferenc
   moveTo(131, 95);
   EXPECT_TRUE(shows(131, 95));
   command(w->rotate90Cw_TB);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
   ASSERT_EQ(w->imageWidth, (int)HEIGHT);
   moveTo(250, 350);

@@ -794,7 +794,7 @@ TEST_F(DrawPlot, LegendsColourTheSeriesFromThePalette) {
 
 TEST_F(DrawPlot, CanvasShowsTheFinishedImage) {
   window->show(PLACEMENT_SCREEN);
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::settle());
   setLine();
   plot->setMinMax(0, 10, 0, 10);
   FXImage* img = draw("canvas");

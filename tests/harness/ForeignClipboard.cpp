@@ -2,6 +2,8 @@
 // break.
 #include "ForeignClipboard.h"
 
+#include "EventLoop.h"
+
 #include <fx.h>
 
 #include <X11/Xatom.h>
@@ -71,7 +73,7 @@ ForeignClipboard::ForeignClipboard(const std::string& text) {
   close(ready[1]);
   pollfd p = {ready[0], POLLIN, 0};
   char c = 0;
-  owning_ = pid_ > 0 && poll(&p, 1, 5000) == 1 && read(ready[0], &c, 1) == 1;
+  owning_ = pid_ > 0 && poll(&p, 1, WAIT_MS) == 1 && read(ready[0], &c, 1) == 1;
   close(ready[0]);
 }
 
@@ -88,12 +90,7 @@ namespace qgtest {
 void catchUpWithTheDisplay(FX::FXWindow* over) {
   static int step = 0;
   over->setCursorPosition(over->getWidth() / 2 + (++step % 2), over->getHeight() / 2);
-  FX::FXApp* app = over->getApp();
-  Display* d = static_cast<Display*>(app->getDisplay());
-  XSync(d, False);
-  // The toolkit's non-blocking step ends at each expose it only queues
-  // for painting; every event queued is dispatched here.
-  for (int n = 0; n < 100000 && XPending(d) > 0; ++n) app->runOneEvent(false);
+  settle(over->getApp());
 }
 
 }  // namespace qgtest

@@ -103,9 +103,11 @@ FakeBrowser::FakeBrowser() : dir_(tempDir_.path()) {
   const std::string script =
       "#!/bin/sh\n"
       "d='" + dir_ + "'\n"
-      "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } >> \"$d/calls.log\"\n"
+      // One write a run: runs at the same time do not mix their lines.
+      "r=$(printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done)\n"
+      "printf '%s\\n' \"$r\" >> \"$d/calls.log\"\n"
       ": > \"$d/started\"\n"
-      "i=0; while [ ! -e \"$d/release\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+      "i=0; while [ ! -e \"$d/release\" ] && [ $i -lt " + std::to_string(WAIT_MS / 100) + " ]; do sleep 0.1; i=$((i+1)); done\n"
       ": > \"$d/finished\"\n";
   writeFile(dir_ + "/bin/xdg-open", script);
   chmod((dir_ + "/bin/xdg-open").c_str(), 0755);
@@ -117,7 +119,7 @@ FakeBrowser::FakeBrowser() : dir_(tempDir_.path()) {
 FakeBrowser::~FakeBrowser() {
   release();
   const std::string finished = dir_ + "/finished";
-  if (fileExists(dir_ + "/started")) runUntil([&] { return fileExists(finished); }, 3000);
+  if (fileExists(dir_ + "/started")) runUntil([&] { return fileExists(finished); });
   setenv("PATH", oldPath_.c_str(), 1);
 }
 
@@ -126,22 +128,14 @@ void FakeBrowser::release() { writeFile(dir_ + "/release", ""); }
 std::string FakeBrowser::calls() const { return readFile(dir_ + "/calls.log"); }
 
 bool runUntil(const std::function<bool()>& pred, int maxMs) {
-  auto start = std::chrono::steady_clock::now();
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(maxMs)) return pred();
-    if (haveDisplay()) {
-      app()->runWhileEvents();
-      usleep(1000);
-    } else {
-      usleep(1000);
-    }
-  }
-  return true;
+  return runEventsUntil(haveDisplay() ? app() : nullptr, pred, maxMs);
 }
 
+bool settle() { return haveDisplay() ? settle(app()) : true; }
+
 void runFor(int ms) {
-  auto start = std::chrono::steady_clock::now();
-  runUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(ms); }, ms + 1000);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  runUntil([&] { return std::chrono::steady_clock::now() >= end; }, ms + WAIT_MS);
 }
 
 FXDEFMAP(DelayedMessage) DelayedMessageMap[] = {
@@ -293,40 +287,6 @@ ModalScript::ModalScript() {
 }
 
 ModalScript::~ModalScript() { ModalSeam::setResponder(detail::defaultAnswer); }
-
-RealModalBoxes::RealModalBoxes() { ModalSeam::setResponder(ModalSeam::Responder()); }
-RealModalBoxes::~RealModalBoxes() { ModalSeam::setResponder(detail::defaultAnswer); }
-
-FXDEFMAP(KeyOnModalBox) KeyOnModalBoxMap[] = {FXMAPFUNC(SEL_TIMEOUT, KeyOnModalBox::ID_TRY, KeyOnModalBox::onTry)};
-FXIMPLEMENT(KeyOnModalBox, FXObject, KeyOnModalBoxMap, ARRAYNUMBER(KeyOnModalBoxMap))
-
-KeyOnModalBox::KeyOnModalBox(FXuint key, FXuint otherwise) : key_(key), otherwise_(otherwise) {
-  app()->addTimeout(this, ID_TRY, 50);
-}
-
-KeyOnModalBox::~KeyOnModalBox() { app()->removeTimeout(this, ID_TRY); }
-
-long KeyOnModalBox::onTry(FXObject*, FXSelector, void*) {
-  FXWindow* box = app()->getModalWindow();
-  if (!pressed_) {
-    if (!box || !box->shown()) {
-      if (++tries_ < 600) app()->addTimeout(this, ID_TRY, 50);
-      return 1;
-    }
-    pressed_ = true;
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = key_;
-    ev.state = 0;
-    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &ev);
-    ev.type = SEL_KEYRELEASE;
-    box->handle(box, FXSEL(SEL_KEYRELEASE, 0), &ev);
-    app()->addTimeout(this, ID_TRY, 5000);
-    return 1;
-  }
-  if (box) app()->stopModal(box, otherwise_);
-  return 1;
-}
 
 ModalScript& ModalScript::press(FXuint button) {
   answers_.push_back([button](ModalSeam::Request&) { return button; });

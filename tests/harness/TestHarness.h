@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "EventLoop.h"
 #include "ModalSeam.h"
 
 namespace qgtest {
@@ -71,9 +72,18 @@ private:
   void (*previousHandler_)(int);
 };
 
-// Runs the event loop until pred() is true or maxMs milliseconds passed.
-bool runUntil(const std::function<bool()>& pred, int maxMs = 2000);
-// Runs the event loop for about ms milliseconds.
+// Waits, running the event loop, until pred() is true; false when it is
+// not true after maxMs milliseconds. The deadline (WAIT_MS, see
+// EventLoop.h) is long enough for a busy machine: a test waits for what it
+// needs this way, and passes no shorter deadline.
+bool runUntil(const std::function<bool()>& pred, int maxMs = WAIT_MS);
+// Runs the event loop until the display and the loop have caught up with
+// everything asked of them so far: the window shown and laid out, its
+// exposed areas painted, the events of pointer warps dispatched.
+bool settle();
+// Runs the event loop for about ms milliseconds, whatever happens: only
+// for a check that something does NOT happen within that time. To wait
+// for something, use runUntil or settle.
 void runFor(int ms);
 
 // Sends a message to a target from a timer, that is from inside whatever
@@ -131,8 +141,8 @@ private:
 // Puts a fake xdg-open first on PATH for its lifetime, in a temporary
 // directory that is also the working directory meanwhile. Each run
 // appends its argument count and arguments to calls.log, marks "started",
-// and then waits (at most ten seconds) for a "release" file before it
-// marks "finished", as a browser that stays open would.
+// and then waits for a "release" file (at most WAIT_MS) before it marks
+// "finished", as a browser that stays open would.
 class FakeBrowser {
 public:
   FakeBrowser();
@@ -177,39 +187,6 @@ public:
 
 private:
   std::deque<Answer> answers_;
-};
-
-// Shows the program's real modal boxes and dialogs while alive, for a test
-// that answers them as a user does (KeyOnModalBox); afterwards the harness
-// answers them again. A box nobody answers blocks the test.
-class RealModalBoxes {
-public:
-  RealModalBoxes();
-  ~RealModalBoxes();
-  RealModalBoxes(const RealModalBoxes&) = delete;
-  RealModalBoxes& operator=(const RealModalBoxes&) = delete;
-};
-
-// Presses a key on the next real modal box, as the user would: a key
-// press and release on the box's window, from a timer that fires while the
-// box's modal loop runs (it waits up to 30 s for the box to show). A box
-// the key does not close is closed after 5 s with `otherwise`, so that the
-// test fails rather than hangs.
-class KeyOnModalBox : public FX::FXObject {
-  FXDECLARE(KeyOnModalBox)
-public:
-  enum { ID_TRY = 1 };
-  KeyOnModalBox() {}
-  KeyOnModalBox(FX::FXuint key, FX::FXuint otherwise);
-  ~KeyOnModalBox();
-  long onTry(FX::FXObject*, FX::FXSelector, void*);
-  // The key was pressed on a box.
-  bool pressed() const { return pressed_; }
-
-private:
-  FX::FXuint key_ = 0, otherwise_ = 0;
-  int tries_ = 0;
-  bool pressed_ = false;
 };
 
 }  // namespace qgtest

@@ -97,7 +97,9 @@ struct Outcome {
   double web;
 };
 
-Outcome checkAgainst(OneShotServer& server, double current = 2.81, int timeoutMs = 2000) {
+// The check's time limit is long unless a test is about the limit: a check
+// ends as soon as the reply is in.
+Outcome checkAgainst(OneShotServer& server, double current = 2.81, int timeoutMs = qgtest::WAIT_MS) {
   CheckWebForUpdates check;
   check.setTimeoutMs(timeoutMs);
   double web = -1;
@@ -273,7 +275,7 @@ TEST(CheckWebForUpdates, OneTimeLimitForTheWholeReply) {
   EXPECT_EQ(o.web, 0.0);
   // The same reply within a longer limit is read.
   OneShotServer patient("HTTP/1.0 200 OK\r\n|\r\n|2.9", false, 100);
-  o = checkAgainst(patient, 2.81, 2000);
+  o = checkAgainst(patient);
   EXPECT_EQ(o.status, 4);
 }
 
@@ -317,12 +319,13 @@ TEST(CheckWebForUpdates, ResolutionCountsAgainstTheLimit) {
     resolverReleased = true;
     resolverWake.notify_all();
     // The abandoned resolver ends on its own.
-    EXPECT_TRUE(resolverWake.wait_for(lock, std::chrono::seconds(5), [] { return resolverFinished; }));
+    EXPECT_TRUE(
+        resolverWake.wait_for(lock, std::chrono::milliseconds(qgtest::WAIT_MS), [] { return resolverFinished; }));
   }
 
   // A resolver's address is the one connected to.
   check.setResolver(loopbackResolver);
-  check.setTimeoutMs(2000);
+  check.setTimeoutMs(qgtest::WAIT_MS);
   EXPECT_TRUE(check.checkForUpdates(2.81, &web, "update.example", "/version_qwr.txt", server.port()));
   EXPECT_EQ(check.getStatusCode(), 4);
   EXPECT_DOUBLE_EQ(web, 2.9);

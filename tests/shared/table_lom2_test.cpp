@@ -338,8 +338,7 @@ bool pointAtCell(Table_lom2* t, int r, int c) {
     for (int x = 0; x < t->getWidth(); x += 2)
       if (t->rowAtY(y) == r && t->colAtX(x) == c) {
         t->setCursorPosition(x + 1, y + 1);
-        qgtest::runFor(20);
-        return true;
+        return qgtest::settle();
       }
   return false;
 }
@@ -351,7 +350,7 @@ TEST_F(TableTest, ToolTipQueryAnswersWithTheTipOfTheCellUnderThePointer) {
   t->setItemTipText(1, 1, "tip of 1,1");
   main->create();
   main->show(PLACEMENT_SCREEN);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
 
   TipReceiver tip;
   ASSERT_TRUE(pointAtCell(t, 1, 1));
@@ -373,13 +372,13 @@ TEST_F(TableTest, CellsWrittenInABatchShowAsCellsWrittenOneByOne) {
   t->setLayoutHints(LAYOUT_FILL_X | LAYOUT_FILL_Y);
   main->create();
   main->show(PLACEMENT_SCREEN);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
   auto write = [t] {
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 3; ++c) t->setItemText(r, c, FXStringFormat("%d.%d5", r, c));
   };
   auto shown = [t] {
-    qgtest::runFor(50);
+    EXPECT_TRUE(qgtest::settle());
     FXImage img(qgtest::app(), nullptr, IMAGE_KEEP | IMAGE_SHMI | IMAGE_SHMP, t->getWidth(), t->getHeight());
     img.create();
     {

@@ -104,7 +104,7 @@ TEST_F(WebUpdateDialogs, NewVersionDialogOpensTheSiteOnEveryOKUntilClose) {
   EXPECT_EQ(labels[0], "A new version (v2.82) is available.\n\nClick \"OK\" to go to the download site.\n");
   EXPECT_TRUE(fields.empty());  // the program's dialog has no credential rows
   const std::string twice = "1\n[http://site.example.org/download]\n1\n[http://site.example.org/download]\n";
-  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == twice; }, 5000)) << browser.calls();
+  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == twice; })) << browser.calls();
 }
 
 TEST_F(WebUpdateDialogs, WithoutKeepOpenOneOKEndsItAndNoRowsShow) {
@@ -117,7 +117,7 @@ TEST_F(WebUpdateDialogs, WithoutKeepOpenOneOKEndsItAndNoRowsShow) {
   ui.messageForUpdates(owner, "http://s.example.org", 3.0, "me", "pw", false, 4, true, UIColorsStruct());
   EXPECT_EQ(script.count(), 1u);
   EXPECT_TRUE(fields.empty());
-  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == "1\n[http://s.example.org]\n"; }, 5000));
+  EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == "1\n[http://s.example.org]\n"; }));
 }
 
 TEST_F(WebUpdateDialogs, CredentialRowsAndTheUserNameTakenOnOK) {

@@ -497,7 +497,7 @@ TEST(UtilitiesImages, OffscreenCopiesAlwaysSucceed) {
   FXCanvas* canvas = new FXCanvas(main, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   main->create();
   main->show(PLACEMENT_DEFAULT);
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
   FXImage image(app, nullptr, IMAGE_KEEP | IMAGE_OWNED, 30, 20);
   image.fill(FXRGB(200, 10, 10));
   image.create();
@@ -561,7 +561,7 @@ TEST(UtilitiesWebSite, AddressIsOneArgumentAndNothingWaitsForTheBrowser) {
   EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 
-  ASSERT_TRUE(qgtest::runUntil([] { return qgtest::fileExists("started"); }, 5000));
+  ASSERT_TRUE(qgtest::runUntil([] { return qgtest::fileExists("started"); }));
   EXPECT_EQ(qgtest::readFile("calls.log"), "1\n[" + address + "]\n");
   for (const char* f : {"injected1", "injected2", "injected3", "injected4", "x"})
     EXPECT_FALSE(qgtest::fileExists(f)) << f;
@@ -572,7 +572,7 @@ TEST(UtilitiesWebSite, EmptyAddressStartsNothing) {
   browser.release();
   U::openWebSite("");
   U::openWebSite("https://example.com/");
-  ASSERT_TRUE(qgtest::runUntil([] { return qgtest::fileExists("finished"); }, 5000));
-  qgtest::runFor(100);
+  ASSERT_TRUE(qgtest::runUntil([] { return qgtest::fileExists("finished"); }));
+  qgtest::runFor(100);  // no other run follows
   EXPECT_EQ(qgtest::readFile("calls.log"), "1\n[https://example.com/]\n");
 }

@@ -344,7 +344,7 @@ TEST(UtilitiesWidgets, PositionIsRelativeToTheTopLevelWindow) {
   main->create();
   main->show(PLACEMENT_DEFAULT);
   main->layout();
-  qgtest::runFor(50);
+  ASSERT_TRUE(qgtest::settle());
 
   FXint x = -1, y = -1;
   target->translateCoordinatesTo(x, y, main, 0, 0);
