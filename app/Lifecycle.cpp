@@ -37,7 +37,8 @@ FXString Quillgrid::getBasicTitle(FXString name) {
   return FXStringFormat("%s v%s - %s", APP_NAME.text(), VERSION_NUMBER.text(), name.text());
 }
 
-Quillgrid::Quillgrid(FXApp* a) : FXMainWindow(a, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 800) {
+Quillgrid::Quillgrid(FXApp* a)
+    : FXMainWindow(a, "untitled", nullptr, nullptr, DECOR_ALL, 0, 0, MADE_WIDTH, MADE_HEIGHT) {
   // An older version kept its settings under another name; the old file
   // replaces the current one before the settings are read.
   if (FXStat::exists(OLD_INI_FILE)) FXFile::rename(OLD_INI_FILE, INI_FILE);
@@ -143,48 +144,20 @@ void Quillgrid::setDefaults() {
   enableDisableDrawLineBtn();
   if (savePlotMenuTitle) savePlotMenuTitle->disable();
 
-  if (showEquationOnImage_Chk) showEquationOnImage_Chk->setCheck(TRUE, FALSE);
-
-  cursorType = 2;
-  cursorColorIndex = 0;
+  // The settings, from their table; the cursors are made for the cursor
+  // settings.
+  putSettingsDefaults(BEFORE_READING_SETTINGS);
   makeCursors();
-  plotPointSize = 1;
   if (!arrowCursor) {
     arrowCursor = new FXCursor(getApp(), CURSOR_ARROW);
     arrowCursor->create();
   }
 
-  referencePointColorIndex = 1;
-  dataPointColorIndex = 1;
-  plotBackgroundColorIndex = 1;
-  searchDirection = 0;
   searchLocation = 0;
-  setDefaultForSearchLength();
-  setDefaultForColorDiff();
-
-  showMagnifiedImage = showLineOnMagnifiedImage = showScanDirectionMagnifiedImage = true;
-  if (showMagnifiedImage_MC) showMagnifiedImage_MC->setCheck(TRUE);
-  if (showLineOnMagnifiedImage_MC) showLineOnMagnifiedImage_MC->setCheck(TRUE);
-  if (showScanDirectionMagnifiedImage_MC) showScanDirectionMagnifiedImage_MC->setCheck(TRUE);
-  if (setNumericFormatDependingOnAxisScaling) setNumericFormatDependingOnAxisScaling->setCheck(TRUE);
-
-  windowWidth = 1100;
-  windowHeight = 850;
-  window_x = 150;
-  window_y = 100;
-
-  if (excel_cell_TF) excel_cell_TF->setText("A2", FALSE);
-  curveFitType = 0;
-
   resetDrawLine();
   savedCurveColor = argb(0xFF000000);
   setDefaultColorTextfieldFrame();
   pickColorMode = false;
-
-  if (curve_color) {
-    curve_color->setBackColor(argb(0xFF000000));
-    curve_color->setTextColor(ChangeWidgetColors::getFontColor(argb(0xFF000000)));
-  }
   if (selectionColor_TF) {
     selectionColor_TF->setBackColor(argb(0xFFFFFF00));
     selectionColor_TF->setTextColor(ChangeWidgetColors::getFontColor(argb(0xFFFFFF00)));
@@ -194,31 +167,12 @@ void Quillgrid::setDefaults() {
   // The image view asks for 500 x 500 while it has no picture (the size
   // it is made with).
 
-  if (magnifiedViewsOnRightSide_MRB) magnifiedViewsOnRightSide_MRB->setCheck(TRUE);
-
-  for (int& order : fit_order) order = 1;
-
   // What saves of the settings killed at an earlier leaving left behind.
   ini::removeStaleTemporaryFiles(INI_FILE);
   placementFromDefaults = !readIniFile(INI_FILE, false);
   if (placementFromDefaults) {
-    resize(900, 800);
-    if (autoFindPoint_Chk) autoFindPoint_Chk->setCheck(TRUE, FALSE);
-    if (numAutoFindPoints_LB_LB && numAutoFindPoints_LB_LB->getNumItems() > 4)
-      numAutoFindPoints_LB_LB->setCurrentItem(4, FALSE);
-    if (numOfDecimalsInCoefficients_LB && numOfDecimalsInCoefficients_LB->getNumItems() > 4)
-      numOfDecimalsInCoefficients_LB->setCurrentItem(4, FALSE);
-    if (numRowsInXYTable_LB && numRowsInXYTable_LB->getNumItems() > 1) numRowsInXYTable_LB->setCurrentItem(1, FALSE);
-    setDefaultForSearchLength();
-    setDefaultForColorDiff();
-    setUpXYDataTables();
-    for (int& order : fit_order) order = 1;
-    if (excel_cell_TF) excel_cell_TF->setText("A2", FALSE);
-    curveFitType = 0;
-    axisScaleType_x = 0;
-    numberFormatType_x = 1;
-    axisScaleType_y = 0;
-    numberFormatType_y = 1;
+    resize(MADE_WIDTH, MADE_HEIGHT);
+    putSettingsDefaults(WITHOUT_SETTINGS_FILE);
   }
 
   afterReadingDatafiles(true);

@@ -504,11 +504,14 @@ public:
   int numConversionFactors = 0;
 
   // ---- state
+  // Members marked "setting" hold a setting of the settings file: its
+  // default is in the table of entries in Settings.cpp, which setDefaults
+  // puts before anything uses them, not here.
   bool isStartingUp = true;
   bool tableMoveDown = true;
   bool useCommaForDecimal = false;
   bool authorMode = false;
-  bool isMinimized = false;
+  bool isMinimized = false;  // setting
   bool lineDrawn = false;
   bool restoringTable = false;
   bool cursorLocked = false;
@@ -518,10 +521,10 @@ public:
   bool minMaxWarned = false;
   bool redrawFitPlots = true;
   bool pickColorMode = false;
-  bool showMagnifiedImage = true;
-  bool showLineOnMagnifiedImage = true;
-  bool showScanDirectionMagnifiedImage = true;
-  int fitPlotFontSize = 10;
+  bool showMagnifiedImage = false;  // setting
+  bool showLineOnMagnifiedImage = false;  // setting
+  bool showScanDirectionMagnifiedImage = false;  // setting
+  int fitPlotFontSize = 0;  // setting
   int minMouseWheelStep = 1;
   int dragSpacing = 10;
   int adaptiveCursorIndex = -1;
@@ -532,29 +535,29 @@ public:
   int lastMagnifierPoint[2] = {-1, -1};
   int numLMPcellColorIcons = 0;
   int numPlotSeries = 0;
-  double fitPlotZoneMarkers_real_x[6] = {-1e100, -1e100, -1e100, -1e100, -1e100, -1e100};
+  double fitPlotZoneMarkers_real_x[6] = {};  // setting
   FX::FXLabel* fitOrder_Lbl[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  double yAxisScaleFactor = 1.0;
+  double yAxisScaleFactor = 0.0;  // setting
   double lastCursorDrawClock = 0.0;
-  int cursorType = 2;
-  int cursorColorIndex = 0;
-  int plotPointSize = 1;
-  int referencePointColorIndex = 1;
-  int dataPointColorIndex = 1;
-  int plotBackgroundColorIndex = 1;
-  int searchDirection = 0;
+  int cursorType = 0;  // setting
+  int cursorColorIndex = 0;  // setting
+  int plotPointSize = 0;  // setting
+  int referencePointColorIndex = 0;  // setting
+  int dataPointColorIndex = 0;  // setting
+  int plotBackgroundColorIndex = 0;  // setting
+  int searchDirection = 0;  // setting
   int searchLocation = 0;
-  int window_x = 150;
-  int window_y = 100;
-  int windowWidth = 1100;
-  int windowHeight = 850;
-  int curveFitType = 0;
+  int window_x = 0;  // setting
+  int window_y = 0;  // setting
+  int windowWidth = 0;  // setting
+  int windowHeight = 0;  // setting
+  int curveFitType = 0;  // setting
   FX::FXColor savedCurveColor = 0;
-  int fit_order[6] = {1, 1, 1, 1, 1, 1};
-  int axisScaleType_x = 0;
-  int axisScaleType_y = 0;
-  int numberFormatType_x = 1;
-  int numberFormatType_y = 1;
+  int fit_order[6] = {};  // setting
+  int axisScaleType_x = 0;  // setting
+  int axisScaleType_y = 0;  // setting
+  int numberFormatType_x = 0;  // setting
+  int numberFormatType_y = 0;  // setting
   int imageViewTop = 0;
 
   // ---- Image tab: widgets and operations
@@ -726,9 +729,9 @@ public:
 
   // Fitting state shared with the fitting pipeline.
   int numEquations = 1;
-  int dataSource = 0;
+  int dataSource = 0;  // setting
   Table_lom2* dataSourceTable = nullptr;
-  int temperatureScale = 0;
+  int temperatureScale = 0;  // setting
   double plotXmin = 0.0;
   double plotXmax = 0.0;
   double plotYmin = 0.0;
@@ -1265,12 +1268,27 @@ public:
   void setDefaultTab();
   // Every line of the settings file, in their order.
   FX::FXString settingsText();
+  // The defaults of the settings come from the table of entries that also
+  // reads and writes them (Settings.cpp). setDefaults puts them in two
+  // steps: before the settings file is read, and, when it could not be,
+  // again for the entries that a missing file gives their default (some
+  // only then: a file without their line leaves what the window is built
+  // with).
+  enum SettingsDefaultsStep { BEFORE_READING_SETTINGS, WITHOUT_SETTINGS_FILE };
+  void putSettingsDefaults(SettingsDefaultsStep step);
+  // A settings file that gives every entry its default. The axis values,
+  // the value tables and the recent-file lists are data, which the window
+  // is built without; it has no lines for them.
+  static FX::FXString defaultSettingsText();
+  // The size the main window is made with; a stored size that the reader
+  // refuses gives it as well.
+  enum { MADE_WIDTH = 900, MADE_HEIGHT = 800 };
   // Writes settingsText() to the path, replacing the file only once the
   // whole text is written; false when nothing was written.
   bool writeSettingsFile(const FX::FXString& path);
 
   // The version of the last file read (that of this program before any).
-  double version = 2.81;
+  double version = 0.0;  // setting
 
   // ---- editing curve points
   // Deletes the selected rows of the curve-points table when row (the

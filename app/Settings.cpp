@@ -1,10 +1,12 @@
-// The settings file: one table of entries drives both the writer and the
-// reader, so every key is written and read under the same name, in the
-// file's order, with the same widget or member behind it.
+// The settings file: one table of entries drives the writer, the reader
+// and the defaults, so every key is written and read under the same name,
+// in the file's order, with the same widget or member behind it, and
+// starts from the default the table gives it.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "ChangeWidgetColors.h"
 #include "Globals.h"
 #include "MenuRules.h"
 #include "ModalSeam.h"
@@ -22,182 +24,60 @@ namespace {
 const int MIN_RECOGNISED_LINES = 30;
 // Files written before this version chose the number of decimals badly.
 const double FIRST_VERSION_WITH_DECIMALS_CHOICE = 1.4;
+// The numbered entries (zone limits, fit orders) have a line per zone.
+const int NUM_ZONES = 6;
 
-enum Kind {
-  CHECK,       // check button: 1 or 0, set without notifying
-  MENU_CHECK,  // menu check: 1 or 0
-  INT,         // int member, out-of-range values give the fallback
-  LIST,        // index of the current item of a list box
-  SPECIAL      // the entries below, one by one
+// When setDefaults puts an entry's default.
+enum Put {
+  // Never: the entry is data the file carries (axis values, table rows,
+  // recent files), and the window is built without any.
+  DATA,
+  // Before the settings file is read: a file without the entry's line
+  // leaves the default.
+  BEFORE_READING,
+  // Before, and again over a settings file that was not read.
+  ALSO_WITHOUT_FILE,
+  // Only when no settings file was read: a file without the entry's line
+  // leaves what the window is built with.
+  ONLY_WITHOUT_FILE
 };
 
-enum Special {
-  NONE,
-  VERSION,
-  DIRECTORY,
-  WINDOW_X,
-  WINDOW_Y,
-  WIDTH,
-  HEIGHT,
-  IS_MINIMIZED,
-  MAGNIFIED_RIGHT,
-  MAGNIFIED_BOTTOM,
-  XY_TABLE_ROWS,
-  Y_SCALE_FACTOR,
-  SHOW_MAGNIFIED,
-  SHOW_LINE_MAGNIFIED,
-  SHOW_SCAN_DIRECTION,
-  DECIMALS,
-  SEARCH_LENGTH,
-  AUTO_FIND_POINTS,
-  AXIS_CELL,
-  COLOR_TOLERANCE,
-  ZONE_MARKERS,
-  FIT_ORDERS,
-  INTERCEPT,
-  EXCEL_CELL,
-  LMP_CONSTANT,
-  CURVE_COLOR,
-  XY_VALUES,
-  XY_VALUES_TEXT,
-  LMP_VALUES,
-  LMP_VALUES_TEXT,
-  RECENT_FILES
-};
+struct Entry;
+// An entry's reader applies the value of one of its lines; its writer
+// gives all of its lines (none for an entry another one writes).
+typedef void (*Reader)(Quillgrid& w, const Entry& e, const FXString& value);
+typedef FXString (*Writer)(Quillgrid& w, const Entry& e);
 
 struct Entry {
-  const char* key;
-  Kind kind;
-  Special special;
-  FXCheckButton* Quillgrid::*check;
-  FXMenuCheck* Quillgrid::*menu;
-  int Quillgrid::*integer;
-  FXListBox* Quillgrid::*list;
-  // INT: accepted range and fallback; LIST: fallback item (-1: no change);
-  // AXIS_CELL: axis and row; RECENT_FILES: list type.
-  int a, b, fallback;
+  const char* key = nullptr;
+  Reader read = nullptr;
+  Writer write = nullptr;
+  // The default, as the value of the entry's line (of each line, after its
+  // zone number, for a numbered entry); the reader's fallback for a value
+  // it refuses, unless the entry says otherwise. DATA entries have none.
+  FXString def;
+  Put put = BEFORE_READING;
+  // Lines "<key>i value" for the zones i = 0..5 instead of one line.
+  bool numbered = false;
+  // Read from the settings file only, never from a data file.
+  bool settingsOnly = false;
+  // Puts the default where reading it would do more (null: it is read).
+  void (*putDefault)(Quillgrid& w, const Entry& e) = nullptr;
+  // The widget or member behind the entries that share their reader.
+  FXCheckButton* Quillgrid::*check = nullptr;
+  FXMenuCheck* Quillgrid::*menu = nullptr;
+  int Quillgrid::*integer = nullptr;
+  bool Quillgrid::*boolean = nullptr;
+  FXListBox* Quillgrid::*list = nullptr;
+  FXTextField* Quillgrid::*field = nullptr;
+  Table_lom2* Quillgrid::*table = nullptr;
+  // Integers: the accepted range. Window sizes: the size a refused one
+  // gives (a). Axis cells: axis and row. Table lines: the number of cells
+  // (a). Magnified-view sides and recent files: which one (a).
+  int a = 0, b = 0;
 };
 
-Entry check(const char* key, FXCheckButton* Quillgrid::*m) { return {key, CHECK, NONE, m, nullptr, nullptr, nullptr, 0, 0, 0}; }
-Entry menu(const char* key, FXMenuCheck* Quillgrid::*m) { return {key, MENU_CHECK, NONE, nullptr, m, nullptr, nullptr, 0, 0, 0}; }
-Entry integer(const char* key, int Quillgrid::*m, int lo, int hi, int fallback) {
-  return {key, INT, NONE, nullptr, nullptr, m, nullptr, lo, hi, fallback};
-}
-Entry list(const char* key, FXListBox* Quillgrid::*m, int fallback) {
-  return {key, LIST, NONE, nullptr, nullptr, nullptr, m, 0, 0, fallback};
-}
-Entry special(const char* key, Special s, int a = 0, int b = 0) {
-  return {key, SPECIAL, s, nullptr, nullptr, nullptr, nullptr, a, b, 0};
-}
-
-// Every entry, in the order of the file.
-const std::vector<Entry>& entries() {
-  typedef Quillgrid Q;
-  static const std::vector<Entry> table = {
-      special("version", VERSION),
-      special("directoryForUserFiles", DIRECTORY),
-      special("window_x", WINDOW_X),
-      special("window_y", WINDOW_Y),
-      special("width", WIDTH),
-      special("height", HEIGHT),
-      special("isMinimized", IS_MINIMIZED),
-      integer("numberFormatType_x", &Q::numberFormatType_x, 0, 1, 1),
-      integer("numberFormatType_y", &Q::numberFormatType_y, 0, 1, 1),
-      check("autoFindPoint_Chk", &Q::autoFindPoint_Chk),
-      check("proMode_Chk", &Q::proMode_Chk),
-      check("autoFindAxisMaxXY_Chk", &Q::autoFindAxisMaxXY_Chk),
-      check("roundXvalueToNearestInteger_Chk", &Q::roundXvalueToNearestInteger_Chk),
-      menu("turnOnAutoFindAxisWithNewImage_Chk", &Q::turnOnAutoFindAxisWithNewImage_Chk),
-      check("fullAuto_Chk", &Q::fullAuto_Chk),
-      special("magnifiedViewsOnRightSide_MRB", MAGNIFIED_RIGHT),
-      special("magnifiedViewsOnBottom_MRB", MAGNIFIED_BOTTOM),
-      menu("resizeWindowWithNewImage", &Q::resizeWindowWithNewImage),
-      menu("clearAxisDefinitionsWithNewImage", &Q::clearAxisDefinitionsWithNewImage),
-      menu("cornerPointsSameColorAsDataPoints", &Q::cornerPointsSameColorAsDataPoints),
-      menu("warnForAxisMinMaxReversed", &Q::warnForAxisMinMaxReversed),
-      menu("warnForAxisLogScaling_Chk", &Q::warnForAxisLogScaling_Chk),
-      menu("setNumericFormatDependingOnAxisScaling", &Q::setNumericFormatDependingOnAxisScaling),
-      check("clearWhenDefiningNewCurveColor_Chk", &Q::clearWhenDefiningNewCurveColor_Chk),
-      check("autoOrderIncreasingWhenCopying_Chk", &Q::autoOrderIncreasingWhenCopying_Chk),
-      integer("searchDirection", &Q::searchDirection, 0, NUM_SEARCH_DIRECTIONS - 1, 0),
-      special("numRowsInXYTable_LB", XY_TABLE_ROWS),
-      menu("showLMPStuff_Chk", &Q::showLMPStuff_Chk),
-      menu("hideEqnCoefficientTables_Chk", &Q::hideEqnCoefficientTables_Chk),
-      check("xAxisIsTemperature_Chk", &Q::xAxisIsTemperature_Chk),
-      integer("temperatureScale", &Q::temperatureScale, 0, NUM_TEMPERATURE_CONVERSIONS - 1, 0),
-      special("y_axisScaleFactor", Y_SCALE_FACTOR),
-      special("showMagnifiedImage", SHOW_MAGNIFIED),
-      special("showLineOnMagnifiedImage", SHOW_LINE_MAGNIFIED),
-      special("showScanDirectionMagnifiedImage", SHOW_SCAN_DIRECTION),
-      special("numOfDecimalsInCoefficients_LB", DECIMALS),
-      list("numOfOverlapPoints_LB", &Q::numOfOverlapPoints_LB, 1),
-      list("numOfEquations_LB", &Q::numOfEquations_LB, 1),
-      list("maxFitOrder_LB", &Q::maxFitOrder_LB, 3),
-      special("lineThickness_TF", SEARCH_LENGTH),
-      integer("plotPointSize", &Q::plotPointSize, 0, NUM_PLOT_POINT_SIZES - 1, 1),
-      integer("dataSource", &Q::dataSource, 0, NUM_DATA_SOURCES - 1, 0),
-      special("numAutoFindPoints_LB_LB", AUTO_FIND_POINTS),
-      integer("cursorType", &Q::cursorType, 0, 2, 2),
-      integer("cursorColorIndex", &Q::cursorColorIndex, 0, NUM_CURSOR_COLORS - 1, 0),
-      integer("fitPlotFontSize", &Q::fitPlotFontSize, 8, 20, 10),
-      integer("dataPointColorIndex", &Q::dataPointColorIndex, 0, NUM_POINT_COLORS - 1, 1),
-      integer("referencePointColorIndex", &Q::referencePointColorIndex, 0, NUM_POINT_COLORS - 1, 1),
-      check("cursorSpacing_Chk", &Q::cursorSpacing_Chk),
-      integer("axisScaleType_x", &Q::axisScaleType_x, 0, 1, 0),
-      integer("axisScaleType_y", &Q::axisScaleType_y, 0, 1, 0),
-      special("min_x_axisDataPoints_TBL", AXIS_CELL, 0, 0),
-      special("max_x_axisDataPoints_TBL", AXIS_CELL, 0, 1),
-      special("min_y_axisDataPoints_TBL", AXIS_CELL, 1, 0),
-      special("max_y_axisDataPoints_TBL", AXIS_CELL, 1, 1),
-      special("colorTol_TF", COLOR_TOLERANCE),
-      menu("includeRotationOnImage_Chk", &Q::includeRotationOnImage_Chk),
-      integer("plotBackgroundColorIndex", &Q::plotBackgroundColorIndex, 0, NUM_BACK_GROUND_COLORS - 1, 1),
-      special("fitPlotZoneMarkers_real_x", ZONE_MARKERS),
-      special("fit_order", FIT_ORDERS),
-      integer("curveFitType", &Q::curveFitType, 0, 5, 0),
-      check("fillEmptyCellsWithZeros_Chk", &Q::fillEmptyCellsWithZeros_Chk),
-      check("showEquationOnImage_Chk", &Q::showEquationOnImage_Chk),
-      check("setEqnYIntercept_Chk", &Q::setEqnYIntercept_Chk),
-      special("equation_Y_intercept_TF", INTERCEPT),
-      check("lmp_ZELK_formatting_Chk", &Q::lmp_ZELK_formatting_Chk),
-      check("autoDeleteRowsWithZero_Chk", &Q::autoDeleteRowsWithZero_Chk),
-      check("lmpMouseWheelStepSizeOfp1_Chk", &Q::lmpMouseWheelStepSizeOfp1_Chk),
-      check("adjustEquationsWhenCopying_Chk", &Q::adjustEquationsWhenCopying_Chk),
-      check("writeBoundaryValuesAsNumbersNotLn_Chk", &Q::writeBoundaryValuesAsNumbersNotLn_Chk),
-      check("forceXBoundariesToWholeNumbers_Chk", &Q::forceXBoundariesToWholeNumbers_Chk),
-      special("excel_cell_TF", EXCEL_CELL),
-      special("lmp_C_TF", LMP_CONSTANT),
-      check("constrainCursor_Chk", &Q::constrainCursor_Chk),
-      check("extendCursorAll_Chk", &Q::extendCursorAll_Chk),
-      special("curve_color", CURVE_COLOR),
-      special("xyValues", XY_VALUES),
-      special(ini::XY_VALUES_TEXT_KEY, XY_VALUES_TEXT),
-      special("LMPValues", LMP_VALUES),
-      special(ini::LMP_VALUES_TEXT_KEY, LMP_VALUES_TEXT),
-      special(FILE_TYPE_NAMES[0].text(), RECENT_FILES, 0),
-      special(FILE_TYPE_NAMES[1].text(), RECENT_FILES, 1),
-  };
-  return table;
-}
-
-// The entry of a key as it stands in a file ("<name>"), null for none.
-const Entry* findEntry(const FXString& key) {
-  static const std::unordered_map<std::string, const Entry*> byKey = [] {
-    std::unordered_map<std::string, const Entry*> m;
-    for (const Entry& e : entries()) m["<" + std::string(e.key) + ">"] = &e;
-    return m;
-  }();
-  const auto it = byKey.find(key.text());
-  return it == byKey.end() ? nullptr : it->second;
-}
-
-// The entry a line of that key applies, null when the line is not
-// recognised: a data file's directory and recent-file lines are not.
-const Entry* recognisedEntry(const FXString& key, bool isDataFile) {
-  const Entry* e = findEntry(key);
-  if (e && isDataFile && e->kind == SPECIAL && (e->special == DIRECTORY || e->special == RECENT_FILES)) return nullptr;
-  return e;
-}
+// ---- small helpers
 
 int flag(bool on) { return on ? 1 : 0; }
 
@@ -216,6 +96,10 @@ FXString trimmed(FXString s) { return s.trim(); }
 FXString cellText(FXTable* table, int row, int column) {
   if (!table || row < 0 || column < 0 || row >= table->getNumRows() || column >= table->getNumColumns()) return FXString::null;
   return trimmed(table->getItemText(row, column));
+}
+
+FXString fieldLine(const char* key, FXTextField* field) {
+  return field ? ini::line(key, field->getText()) : FXString::null;
 }
 
 // The rows of a table that hold text in any of their first n cells, one
@@ -261,125 +145,510 @@ void applyTableText(Table_lom2* table, const FXString& value, int n) {
   for (int c = 0; c < n; ++c) table->FXTable::setItemText(row, c, cells[c]);
 }
 
+// ---- entries of a kind: check buttons, menu checks, integers, list items
+
+// A check button is set without notifying; 1 checks it, anything else not.
+void readCheck(Quillgrid& w, const Entry& e, const FXString& value) {
+  if (w.*e.check) (w.*e.check)->setCheck(ini::toFlag(value), FALSE);
+}
+FXString writeCheck(Quillgrid& w, const Entry& e) {
+  return w.*e.check ? ini::line(e.key, flag(checked(w.*e.check))) : FXString::null;
+}
+
+void readMenuCheck(Quillgrid& w, const Entry& e, const FXString& value) {
+  if (w.*e.menu) (w.*e.menu)->setCheck(ini::toFlag(value));
+}
+FXString writeMenuCheck(Quillgrid& w, const Entry& e) {
+  return w.*e.menu ? ini::line(e.key, flag(checked(w.*e.menu))) : FXString::null;
+}
+
+// A value outside the accepted range gives the default.
+void readInt(Quillgrid& w, const Entry& e, const FXString& value) {
+  w.*e.integer = ini::inRangeOr(ini::toInt(value), e.a, e.b, ini::toInt(e.def));
+}
+FXString writeInt(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.*e.integer); }
+
+// The index of the list's current item; one outside the list gives the
+// default item.
+void readListItem(Quillgrid& w, const Entry& e, const FXString& value) {
+  FXListBox* box = w.*e.list;
+  if (!box) return;
+  const int item = ini::toInt(value);
+  selectItem(box, item >= 0 && item < box->getNumItems() ? item : ini::toInt(e.def));
+}
+FXString writeListItem(Quillgrid& w, const Entry& e) {
+  return w.*e.list ? ini::line(e.key, currentItem(w.*e.list)) : FXString::null;
+}
+
+// ---- entries of their own
+
+// The version the file was written by; this program's own is written.
+void readVersion(Quillgrid& w, const Entry&, const FXString& value) { w.version = ini::toReal(value); }
+FXString writeVersion(Quillgrid&, const Entry& e) { return ini::line(e.key, VERSION_NUMBER); }
+
+// A directory that is not there (also an empty name) gives the user's home
+// directory.
+void readDirectory(Quillgrid& w, const Entry&, const FXString& value) {
+  w.directoryForUserFiles = FXStat::isDirectory(value) ? value : w.getDefaultDirectory();
+}
+FXString writeDirectory(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.directoryForUserFiles); }
+
+// The stored placement: a position no window can have gives the default
+// position, a size below the smallest one the size the window is made with.
+// The window's own place and size are written.
+void readPosition(Quillgrid& w, const Entry& e, const FXString& value) {
+  w.*e.integer = ini::windowPosition(ini::toInt(value), ini::toInt(e.def));
+}
+void readSize(Quillgrid& w, const Entry& e, const FXString& value) {
+  w.*e.integer = ini::windowSize(ini::toInt(value), e.a);
+}
+FXString writeX(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getX()); }
+FXString writeY(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getY()); }
+FXString writeWidth(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getWidth()); }
+FXString writeHeight(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getHeight()); }
+
+void readMinimized(Quillgrid& w, const Entry&, const FXString& value) { w.isMinimized = ini::toFlag(value); }
+FXString writeMinimized(Quillgrid& w, const Entry& e) {
+  return ini::line(e.key, flag(w.FXTopWindow::isMinimized()));
+}
+
+// The two menu radios of the magnified views' side are one choice: a line
+// of either sets the radio it names and clears the other. One line is
+// written, that of the side chosen (none when neither is).
+void readMagnifiedSide(Quillgrid& w, const Entry& e, const FXString& value) {
+  const bool on = ini::toFlag(value);
+  FXMenuRadio* right = w.magnifiedViewsOnRightSide_MRB;
+  FXMenuRadio* bottom = w.magnifiedViewsOnBottom_MRB;
+  FXMenuRadio* named = e.a == 0 ? right : bottom;
+  FXMenuRadio* other = e.a == 0 ? bottom : right;
+  if (named) named->setCheck(on);
+  if (other) other->setCheck(!on);
+}
+FXString writeMagnifiedSide(Quillgrid& w, const Entry&) {
+  if (checked(w.magnifiedViewsOnRightSide_MRB)) return ini::line("magnifiedViewsOnRightSide_MRB", 1);
+  if (checked(w.magnifiedViewsOnBottom_MRB)) return ini::line("magnifiedViewsOnBottom_MRB", 1);
+  return FXString::null;
+}
+
+// For the entries whose lines another entry writes.
+FXString writeNothing(Quillgrid&, const Entry&) { return FXString::null; }
+
+// The text of the row-count list's item: the first item of that text
+// becomes current and the XY tables take its row count; a text the list
+// does not offer changes nothing.
+void readXYTableRows(Quillgrid& w, const Entry&, const FXString& value) {
+  FXListBox* box = w.numRowsInXYTable_LB;
+  if (!box) return;
+  for (int i = 0; i < box->getNumItems(); ++i)
+    if (box->getItemText(i) == value) {
+      box->setCurrentItem(i, FALSE);
+      w.setUpXYDataTables();
+      return;
+    }
+}
+FXString writeXYTableRows(Quillgrid& w, const Entry& e) {
+  FXListBox* box = w.numRowsInXYTable_LB;
+  if (!box || box->getNumItems() == 0) return FXString::null;
+  return ini::line(e.key, box->getItemText(box->getCurrentItem()));
+}
+
+// A text the field could not have been given by typing is left out.
+void readScaleFactor(Quillgrid& w, const Entry&, const FXString& value) {
+  FXString text;
+  if (!w.y_axisScaleFactor || !ini::numberText(value, text)) return;
+  w.y_axisScaleFactor->setText(text);
+  w.yAxisScaleFactor = w.y_axisScaleFactor->toDouble();
+}
+FXString writeScaleFactor(Quillgrid& w, const Entry& e) { return fieldLine(e.key, w.y_axisScaleFactor); }
+
+// A view option: the member and its Options menu check.
+void readShown(Quillgrid& w, const Entry& e, const FXString& value) {
+  w.*e.boolean = ini::toFlag(value);
+  if (w.*e.menu) (w.*e.menu)->setCheck(w.*e.boolean);
+}
+FXString writeShown(Quillgrid& w, const Entry& e) { return ini::line(e.key, flag(w.*e.boolean)); }
+
+// An item outside the list changes nothing. Files of versions that chose
+// the number of decimals badly get the default.
+void readDecimals(Quillgrid& w, const Entry& e, const FXString& value) {
+  FXListBox* box = w.*e.list;
+  if (!box) return;
+  selectItem(box, ini::toInt(value));
+  if (w.version < FIRST_VERSION_WITH_DECIMALS_CHOICE) selectItem(box, ini::toInt(e.def));
+}
+
+// An item outside the list changes nothing; one inside it also gives the
+// keyboard to the image view.
+void readAutoFindPoints(Quillgrid& w, const Entry& e, const FXString& value) {
+  FXListBox* box = w.*e.list;
+  const int item = ini::toInt(value);
+  if (!box || item < 0 || item >= box->getNumItems()) return;
+  box->setCurrentItem(item, FALSE);
+  w.setFocusToImageView();
+}
+
+// The search length and the colour tolerance: a value the search does not
+// accept gives the default; the button of the value is marked.
+void readSearchLength(Quillgrid& w, const Entry& e, const FXString& value) {
+  int length = ini::toInt(value);
+  if (length < SEARCH_LENGTHS[0] || length > SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1]) length = ini::toInt(e.def);
+  if (w.lineThickness_TF) w.lineThickness_TF->setText(FXStringVal(length));
+  w.setSearchLengthButtonColor(ini::searchLengthButton(length));
+}
+void readColorTolerance(Quillgrid& w, const Entry& e, const FXString& value) {
+  int tolerance = ini::toInt(value);
+  if (!w.colorDiffAccepted(tolerance)) tolerance = ini::toInt(e.def);
+  if (w.colorTol_TF) w.colorTol_TF->setText(FXStringVal(tolerance));
+  w.setColorDiffButtonColor(ini::colorDiffButton(tolerance));
+}
+// The field's text read as a whole number.
+FXString writeFieldNumber(Quillgrid& w, const Entry& e) {
+  return w.*e.field ? ini::line(e.key, ini::toInt((w.*e.field)->getText())) : FXString::null;
+}
+
+// The real value of an axis reference point.
+void readAxisCell(Quillgrid& w, const Entry& e, const FXString& value) {
+  Table_lom2* table = w.axisDataPoints_TBL[e.a];
+  if (table && e.b < table->getNumRows() && table->getNumColumns() > 0) table->setItemText(e.b, 0, value);
+}
+FXString writeAxisCell(Quillgrid& w, const Entry& e) {
+  Table_lom2* table = w.axisDataPoints_TBL[e.a];
+  return table ? ini::line(e.key, cellText(table, e.b, 0)) : FXString::null;
+}
+
+void readZoneLimit(Quillgrid& w, const Entry&, const FXString& value) {
+  int i = 0;
+  double x = 0.0;
+  if (!ini::zoneMarker(value, i, x)) return;
+  w.fitPlotZoneMarkers_real_x[i] = x;
+  // The extents of earlier data say nothing about these limits.
+  w.plotRangeKnown = false;
+}
+FXString writeZoneLimits(Quillgrid& w, const Entry&) {
+  FXString s;
+  for (int i = 0; i < NUM_ZONES; ++i) s += ini::zoneMarkerLine(i, w.fitPlotZoneMarkers_real_x[i]);
+  return s;
+}
+
+void readFitOrder(Quillgrid& w, const Entry&, const FXString& value) {
+  int i = 0, order = 1;
+  if (ini::fitOrder(value, i, order) == ini::FIT_ORDER_ALL_ONES)
+    for (int& o : w.fit_order) o = 1;
+  else
+    w.fit_order[i] = order;
+}
+FXString writeFitOrders(Quillgrid& w, const Entry&) {
+  FXString s;
+  for (int i = 0; i < NUM_ZONES; ++i) s += ini::fitOrderLine(i, w.fit_order[i]);
+  return s;
+}
+
+// The y-intercept and the Excel cell: upper case, blanks trimmed.
+void readUpperCaseField(Quillgrid& w, const Entry& e, const FXString& value) {
+  FXString text(value);
+  if (w.*e.field) (w.*e.field)->setText(text.upper().trim());
+}
+FXString writeField(Quillgrid& w, const Entry& e) { return fieldLine(e.key, w.*e.field); }
+
+// A text the field could not have been given by typing is left out.
+void readLMPConstant(Quillgrid& w, const Entry&, const FXString& value) {
+  FXString text;
+  if (w.lmp_C_TF && ini::numberText(value, text)) w.lmp_C_TF->setText(text);
+}
+FXString writeLMPConstant(Quillgrid& w, const Entry& e) { return fieldLine(e.key, w.lmp_C_TF); }
+
+void readCurveColor(Quillgrid& w, const Entry&, const FXString& value) {
+  FXColor color = 0;
+  if (w.curve_color && ini::curveColor(value, color)) w.setCurveColorBox(color);
+}
+FXString writeCurveColor(Quillgrid& w, const Entry&) {
+  return w.curve_color ? ini::curveColorLine(w.curve_color->getBackColor()) : FXString::null;
+}
+// Without a settings file the box takes the default colour but shows no
+// numbers until a colour is picked or read.
+void putCurveColorDefault(Quillgrid& w, const Entry& e) {
+  FXColor color = 0;
+  if (!w.curve_color || !ini::curveColor(e.def, color)) return;
+  w.curve_color->setBackColor(color);
+  w.curve_color->setTextColor(ChangeWidgetColors::getFontColor(color));
+}
+
+// Rows of the XY values and Larson-Miller tables: row lines, and text
+// lines for the rows a row line cannot bring back (written with the row
+// lines of their table).
+void readTableRow(Quillgrid& w, const Entry& e, const FXString& value) { applyTableRow(w.*e.table, value, e.a); }
+void readTableText(Quillgrid& w, const Entry& e, const FXString& value) { applyTableText(w.*e.table, value, e.a); }
+FXString writeXYValues(Quillgrid& w, const Entry& e) {
+  return tableLines(e.key, ini::XY_VALUES_TEXT_KEY, w.xyValues_TBL, 2);
+}
+FXString writeLMPValues(Quillgrid& w, const Entry& e) {
+  return tableLines(e.key, ini::LMP_VALUES_TEXT_KEY, w.lmpData_TBL, 3);
+}
+
+// An entry of a recent-file list: shown in the File menu, whose clear
+// command for that list it enables.
+void readRecentFile(Quillgrid& w, const Entry& e, const FXString& value) {
+  int i = 0;
+  FXString path;
+  if (!ini::recentFile(value, i, path)) return;
+  w.recentFiles[e.a][i] = path;
+  if (w.recentFiles_MC[e.a][i]) w.recentFiles_MC[e.a][i]->setText(path);
+  if (w.clearRecentFiles_MC[e.a]) w.clearRecentFiles_MC[e.a]->enable();
+}
+FXString writeRecentFiles(Quillgrid& w, const Entry& e) {
+  FXString s;
+  for (int i = 0; i < NUM_RECENT_FILES; ++i) s += ini::recentFileLine(FILE_TYPE_NAMES[e.a], i, w.recentFiles[e.a][i]);
+  return s;
+}
+
+// ---- the table
+
+Entry special(const char* key, Reader read, Writer write, const FXString& def, Put put = BEFORE_READING) {
+  return Entry{key, read, write, def, put};
+}
+Entry check(const char* key, FXCheckButton* Quillgrid::*m, int def, Put put = BEFORE_READING) {
+  Entry e = special(key, readCheck, writeCheck, FXStringVal(def), put);
+  e.check = m;
+  return e;
+}
+Entry menu(const char* key, FXMenuCheck* Quillgrid::*m, int def) {
+  Entry e = special(key, readMenuCheck, writeMenuCheck, FXStringVal(def));
+  e.menu = m;
+  return e;
+}
+Entry integer(const char* key, int Quillgrid::*m, int lo, int hi, int def, Put put = BEFORE_READING) {
+  Entry e = special(key, readInt, writeInt, FXStringVal(def), put);
+  e.integer = m;
+  e.a = lo;
+  e.b = hi;
+  return e;
+}
+Entry listItem(const char* key, FXListBox* Quillgrid::*m, int def, Put put = BEFORE_READING,
+               Reader read = readListItem) {
+  Entry e = special(key, read, writeListItem, FXStringVal(def), put);
+  e.list = m;
+  return e;
+}
+Entry field(const char* key, FXTextField* Quillgrid::*m, Reader read, Writer write, const FXString& def,
+            Put put = BEFORE_READING) {
+  Entry e = special(key, read, write, def, put);
+  e.field = m;
+  return e;
+}
+Entry positionEntry(const char* key, int Quillgrid::*m, Writer write, int def) {
+  Entry e = special(key, readPosition, write, FXStringVal(def));
+  e.integer = m;
+  return e;
+}
+Entry sizeEntry(const char* key, int Quillgrid::*m, Writer write, int def, int refused) {
+  Entry e = special(key, readSize, write, FXStringVal(def));
+  e.integer = m;
+  e.a = refused;
+  return e;
+}
+Entry magnifiedSide(const char* key, int side, Writer write, int def) {
+  Entry e = special(key, readMagnifiedSide, write, FXStringVal(def));
+  e.a = side;
+  return e;
+}
+Entry shown(const char* key, bool Quillgrid::*m, FXMenuCheck* Quillgrid::*menuCheck) {
+  Entry e = special(key, readShown, writeShown, "1");
+  e.boolean = m;
+  e.menu = menuCheck;
+  return e;
+}
+Entry numbered(const char* key, Reader read, Writer write, const FXString& def, Put put = BEFORE_READING) {
+  Entry e = special(key, read, write, def, put);
+  e.numbered = true;
+  return e;
+}
+Entry dataEntry(const char* key, Reader read, Writer write) { return special(key, read, write, FXString::null, DATA); }
+Entry axisCell(const char* key, int axis, int row) {
+  Entry e = dataEntry(key, readAxisCell, writeAxisCell);
+  e.a = axis;
+  e.b = row;
+  return e;
+}
+Entry tableEntry(const char* key, Table_lom2* Quillgrid::*m, int cells, Reader read, Writer write) {
+  Entry e = dataEntry(key, read, write);
+  e.table = m;
+  e.a = cells;
+  return e;
+}
+Entry recentFiles(int type) {
+  Entry e = dataEntry(FILE_TYPE_NAMES[type].text(), readRecentFile, writeRecentFiles);
+  e.a = type;
+  e.settingsOnly = true;
+  return e;
+}
+Entry directory() {
+  // Empty: the user's home directory.
+  Entry e = special("directoryForUserFiles", readDirectory, writeDirectory, "");
+  e.settingsOnly = true;
+  return e;
+}
+Entry curveColor() {
+  Entry e = special("curve_color", readCurveColor, writeCurveColor, "0 0 0");
+  e.putDefault = putCurveColorDefault;
+  return e;
+}
+
+// Every entry, in the order of the file, with its default.
+const std::vector<Entry>& entries() {
+  typedef Quillgrid Q;
+  static const std::vector<Entry> table = {
+      special("version", readVersion, writeVersion, VERSION_NUMBER),
+      directory(),
+      positionEntry("window_x", &Q::window_x, writeX, 150),
+      positionEntry("window_y", &Q::window_y, writeY, 100),
+      sizeEntry("width", &Q::windowWidth, writeWidth, 1100, Q::MADE_WIDTH),
+      sizeEntry("height", &Q::windowHeight, writeHeight, 850, Q::MADE_HEIGHT),
+      special("isMinimized", readMinimized, writeMinimized, "0"),
+      integer("numberFormatType_x", &Q::numberFormatType_x, 0, 1, 1, ALSO_WITHOUT_FILE),
+      integer("numberFormatType_y", &Q::numberFormatType_y, 0, 1, 1, ALSO_WITHOUT_FILE),
+      check("autoFindPoint_Chk", &Q::autoFindPoint_Chk, 1, ONLY_WITHOUT_FILE),
+      check("proMode_Chk", &Q::proMode_Chk, 0),
+      check("autoFindAxisMaxXY_Chk", &Q::autoFindAxisMaxXY_Chk, 0),
+      check("roundXvalueToNearestInteger_Chk", &Q::roundXvalueToNearestInteger_Chk, 0),
+      menu("turnOnAutoFindAxisWithNewImage_Chk", &Q::turnOnAutoFindAxisWithNewImage_Chk, 0),
+      check("fullAuto_Chk", &Q::fullAuto_Chk, 0),
+      magnifiedSide("magnifiedViewsOnRightSide_MRB", 0, writeMagnifiedSide, 1),
+      magnifiedSide("magnifiedViewsOnBottom_MRB", 1, writeNothing, 0),
+      menu("resizeWindowWithNewImage", &Q::resizeWindowWithNewImage, 1),
+      menu("clearAxisDefinitionsWithNewImage", &Q::clearAxisDefinitionsWithNewImage, 0),
+      menu("cornerPointsSameColorAsDataPoints", &Q::cornerPointsSameColorAsDataPoints, 1),
+      menu("warnForAxisMinMaxReversed", &Q::warnForAxisMinMaxReversed, 1),
+      menu("warnForAxisLogScaling_Chk", &Q::warnForAxisLogScaling_Chk, 1),
+      menu("setNumericFormatDependingOnAxisScaling", &Q::setNumericFormatDependingOnAxisScaling, 1),
+      check("clearWhenDefiningNewCurveColor_Chk", &Q::clearWhenDefiningNewCurveColor_Chk, 0),
+      check("autoOrderIncreasingWhenCopying_Chk", &Q::autoOrderIncreasingWhenCopying_Chk, 0),
+      integer("searchDirection", &Q::searchDirection, 0, NUM_SEARCH_DIRECTIONS - 1, 0),
+      special("numRowsInXYTable_LB", readXYTableRows, writeXYTableRows, "500", ONLY_WITHOUT_FILE),
+      menu("showLMPStuff_Chk", &Q::showLMPStuff_Chk, 0),
+      menu("hideEqnCoefficientTables_Chk", &Q::hideEqnCoefficientTables_Chk, 0),
+      check("xAxisIsTemperature_Chk", &Q::xAxisIsTemperature_Chk, 0),
+      integer("temperatureScale", &Q::temperatureScale, 0, NUM_TEMPERATURE_CONVERSIONS - 1, 0),
+      special("y_axisScaleFactor", readScaleFactor, writeScaleFactor, "1.0"),
+      shown("showMagnifiedImage", &Q::showMagnifiedImage, &Q::showMagnifiedImage_MC),
+      shown("showLineOnMagnifiedImage", &Q::showLineOnMagnifiedImage, &Q::showLineOnMagnifiedImage_MC),
+      shown("showScanDirectionMagnifiedImage", &Q::showScanDirectionMagnifiedImage,
+            &Q::showScanDirectionMagnifiedImage_MC),
+      listItem("numOfDecimalsInCoefficients_LB", &Q::numOfDecimalsInCoefficients_LB, 4, ONLY_WITHOUT_FILE,
+               readDecimals),
+      listItem("numOfOverlapPoints_LB", &Q::numOfOverlapPoints_LB, 1),
+      listItem("numOfEquations_LB", &Q::numOfEquations_LB, 1),
+      listItem("maxFitOrder_LB", &Q::maxFitOrder_LB, 3),
+      field("lineThickness_TF", &Q::lineThickness_TF, readSearchLength, writeFieldNumber, "30", ALSO_WITHOUT_FILE),
+      integer("plotPointSize", &Q::plotPointSize, 0, NUM_PLOT_POINT_SIZES - 1, 1),
+      integer("dataSource", &Q::dataSource, 0, NUM_DATA_SOURCES - 1, 0),
+      listItem("numAutoFindPoints_LB_LB", &Q::numAutoFindPoints_LB_LB, 4, ONLY_WITHOUT_FILE, readAutoFindPoints),
+      integer("cursorType", &Q::cursorType, 0, 2, 2),
+      integer("cursorColorIndex", &Q::cursorColorIndex, 0, NUM_CURSOR_COLORS - 1, 0),
+      integer("fitPlotFontSize", &Q::fitPlotFontSize, 8, 20, 10),
+      integer("dataPointColorIndex", &Q::dataPointColorIndex, 0, NUM_POINT_COLORS - 1, 1),
+      integer("referencePointColorIndex", &Q::referencePointColorIndex, 0, NUM_POINT_COLORS - 1, 1),
+      check("cursorSpacing_Chk", &Q::cursorSpacing_Chk, 0),
+      integer("axisScaleType_x", &Q::axisScaleType_x, 0, 1, 0, ALSO_WITHOUT_FILE),
+      integer("axisScaleType_y", &Q::axisScaleType_y, 0, 1, 0, ALSO_WITHOUT_FILE),
+      axisCell("min_x_axisDataPoints_TBL", 0, 0),
+      axisCell("max_x_axisDataPoints_TBL", 0, 1),
+      axisCell("min_y_axisDataPoints_TBL", 1, 0),
+      axisCell("max_y_axisDataPoints_TBL", 1, 1),
+      field("colorTol_TF", &Q::colorTol_TF, readColorTolerance, writeFieldNumber, "50", ALSO_WITHOUT_FILE),
+      menu("includeRotationOnImage_Chk", &Q::includeRotationOnImage_Chk, 0),
+      integer("plotBackgroundColorIndex", &Q::plotBackgroundColorIndex, 0, NUM_BACK_GROUND_COLORS - 1, 1),
+      // No limit set: below any x.
+      numbered("fitPlotZoneMarkers_real_x", readZoneLimit, writeZoneLimits, "-1e100"),
+      numbered("fit_order", readFitOrder, writeFitOrders, "1", ALSO_WITHOUT_FILE),
+      integer("curveFitType", &Q::curveFitType, 0, 5, 0, ALSO_WITHOUT_FILE),
+      check("fillEmptyCellsWithZeros_Chk", &Q::fillEmptyCellsWithZeros_Chk, 0),
+      check("showEquationOnImage_Chk", &Q::showEquationOnImage_Chk, 1),
+      check("setEqnYIntercept_Chk", &Q::setEqnYIntercept_Chk, 0),
+      field("equation_Y_intercept_TF", &Q::equation_Y_intercept_TF, readUpperCaseField, writeField, ""),
+      check("lmp_ZELK_formatting_Chk", &Q::lmp_ZELK_formatting_Chk, 0),
+      check("autoDeleteRowsWithZero_Chk", &Q::autoDeleteRowsWithZero_Chk, 0),
+      check("lmpMouseWheelStepSizeOfp1_Chk", &Q::lmpMouseWheelStepSizeOfp1_Chk, 0),
+      check("adjustEquationsWhenCopying_Chk", &Q::adjustEquationsWhenCopying_Chk, 0),
+      check("writeBoundaryValuesAsNumbersNotLn_Chk", &Q::writeBoundaryValuesAsNumbersNotLn_Chk, 0),
+      check("forceXBoundariesToWholeNumbers_Chk", &Q::forceXBoundariesToWholeNumbers_Chk, 0),
+      field("excel_cell_TF", &Q::excel_cell_TF, readUpperCaseField, writeField, "A2", ALSO_WITHOUT_FILE),
+      special("lmp_C_TF", readLMPConstant, writeLMPConstant, "20"),
+      check("constrainCursor_Chk", &Q::constrainCursor_Chk, 0),
+      check("extendCursorAll_Chk", &Q::extendCursorAll_Chk, 0),
+      curveColor(),
+      tableEntry("xyValues", &Q::xyValues_TBL, 2, readTableRow, writeXYValues),
+      tableEntry(ini::XY_VALUES_TEXT_KEY, &Q::xyValues_TBL, 2, readTableText, writeNothing),
+      tableEntry("LMPValues", &Q::lmpData_TBL, 3, readTableRow, writeLMPValues),
+      tableEntry(ini::LMP_VALUES_TEXT_KEY, &Q::lmpData_TBL, 3, readTableText, writeNothing),
+      recentFiles(0),
+      recentFiles(1),
+  };
+  return table;
+}
+
+// The entry of a key as it stands in a file ("<name>"), null for none.
+const Entry* findEntry(const FXString& key) {
+  static const std::unordered_map<std::string, const Entry*> byKey = [] {
+    std::unordered_map<std::string, const Entry*> m;
+    for (const Entry& e : entries()) m["<" + std::string(e.key) + ">"] = &e;
+    return m;
+  }();
+  const auto it = byKey.find(key.text());
+  return it == byKey.end() ? nullptr : it->second;
+}
+
+// The entry a line of that key applies, null when the line is not
+// recognised: a data file's directory and recent-file lines are not.
+const Entry* recognisedEntry(const FXString& key, bool isDataFile) {
+  const Entry* e = findEntry(key);
+  return e && isDataFile && e->settingsOnly ? nullptr : e;
+}
+
+// The value of each of an entry's default lines.
+std::vector<FXString> defaultValues(const Entry& e) {
+  if (e.put == DATA) return {};
+  if (!e.numbered) return {e.def};
+  std::vector<FXString> values;
+  for (int i = 0; i < NUM_ZONES; ++i) values.push_back(FXStringVal(i) + " " + e.def);
+  return values;
+}
+
+void putDefault(Quillgrid& w, const Entry& e) {
+  if (e.putDefault) {
+    e.putDefault(w, e);
+    return;
+  }
+  for (const FXString& value : defaultValues(e)) e.read(w, e, value);
+}
+
+// The integer default of the entry of a member.
+int defaultOf(int Quillgrid::*member) {
+  for (const Entry& e : entries())
+    if (e.integer == member) return ini::toInt(e.def);
+  return 0;
+}
+
 }  // namespace
 
 FXString Quillgrid::settingsText() {
   FXString s;
-  for (const Entry& e : entries()) {
-    switch (e.kind) {
-      case CHECK:
-        if (this->*e.check) s += ini::line(e.key, flag(checked(this->*e.check)));
-        continue;
-      case MENU_CHECK:
-        if (this->*e.menu) s += ini::line(e.key, flag(checked(this->*e.menu)));
-        continue;
-      case INT:
-        s += ini::line(e.key, this->*e.integer);
-        continue;
-      case LIST:
-        if (this->*e.list) s += ini::line(e.key, currentItem(this->*e.list));
-        continue;
-      case SPECIAL:
-        break;
-    }
-    switch (e.special) {
-      case VERSION:
-        s += ini::line(e.key, VERSION_NUMBER);
-        break;
-      case DIRECTORY:
-        s += ini::line(e.key, directoryForUserFiles);
-        break;
-      case WINDOW_X:
-        s += ini::line(e.key, getX());
-        break;
-      case WINDOW_Y:
-        s += ini::line(e.key, getY());
-        break;
-      case WIDTH:
-        s += ini::line(e.key, getWidth());
-        break;
-      case HEIGHT:
-        s += ini::line(e.key, getHeight());
-        break;
-      case IS_MINIMIZED:
-        s += ini::line(e.key, flag(FXTopWindow::isMinimized()));
-        break;
-      case MAGNIFIED_RIGHT:
-        // One line names the side that is chosen; none when neither is.
-        if (checked(magnifiedViewsOnRightSide_MRB))
-          s += ini::line("magnifiedViewsOnRightSide_MRB", 1);
-        else if (checked(magnifiedViewsOnBottom_MRB))
-          s += ini::line("magnifiedViewsOnBottom_MRB", 1);
-        break;
-      case MAGNIFIED_BOTTOM:
-        break;
-      case XY_TABLE_ROWS:
-        if (numRowsInXYTable_LB && numRowsInXYTable_LB->getNumItems() > 0)
-          s += ini::line(e.key, numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem()));
-        break;
-      case Y_SCALE_FACTOR:
-        if (y_axisScaleFactor) s += ini::line(e.key, y_axisScaleFactor->getText());
-        break;
-      case SHOW_MAGNIFIED:
-        s += ini::line(e.key, flag(showMagnifiedImage));
-        break;
-      case SHOW_LINE_MAGNIFIED:
-        s += ini::line(e.key, flag(showLineOnMagnifiedImage));
-        break;
-      case SHOW_SCAN_DIRECTION:
-        s += ini::line(e.key, flag(showScanDirectionMagnifiedImage));
-        break;
-      case DECIMALS:
-        if (numOfDecimalsInCoefficients_LB) s += ini::line(e.key, currentItem(numOfDecimalsInCoefficients_LB));
-        break;
-      case SEARCH_LENGTH:
-        if (lineThickness_TF) s += ini::line(e.key, ini::toInt(lineThickness_TF->getText()));
-        break;
-      case AUTO_FIND_POINTS:
-        if (numAutoFindPoints_LB_LB) s += ini::line(e.key, currentItem(numAutoFindPoints_LB_LB));
-        break;
-      case AXIS_CELL:
-        if (axisDataPoints_TBL[e.a]) s += ini::line(e.key, cellText(axisDataPoints_TBL[e.a], e.b, 0));
-        break;
-      case COLOR_TOLERANCE:
-        if (colorTol_TF) s += ini::line(e.key, ini::toInt(colorTol_TF->getText()));
-        break;
-      case ZONE_MARKERS:
-        for (int i = 0; i < 6; ++i) s += ini::zoneMarkerLine(i, fitPlotZoneMarkers_real_x[i]);
-        break;
-      case FIT_ORDERS:
-        for (int i = 0; i < 6; ++i) s += ini::fitOrderLine(i, fit_order[i]);
-        break;
-      case INTERCEPT:
-        if (equation_Y_intercept_TF) s += ini::line(e.key, equation_Y_intercept_TF->getText());
-        break;
-      case EXCEL_CELL:
-        if (excel_cell_TF) s += ini::line(e.key, excel_cell_TF->getText());
-        break;
-      case LMP_CONSTANT:
-        if (lmp_C_TF) s += ini::line(e.key, lmp_C_TF->getText());
-        break;
-      case CURVE_COLOR:
-        if (curve_color) s += ini::curveColorLine(curve_color->getBackColor());
-        break;
-      case XY_VALUES:
-        s += tableLines(e.key, ini::XY_VALUES_TEXT_KEY, xyValues_TBL, 2);
-        break;
-      case LMP_VALUES:
-        s += tableLines(e.key, ini::LMP_VALUES_TEXT_KEY, lmpData_TBL, 3);
-        break;
-      case XY_VALUES_TEXT:
-      case LMP_VALUES_TEXT:
-        // Written with the row lines of their table.
-        break;
-      case RECENT_FILES:
-        for (int i = 0; i < NUM_RECENT_FILES; ++i) s += ini::recentFileLine(FILE_TYPE_NAMES[e.a], i, recentFiles[e.a][i]);
-        break;
-      case NONE:
-        break;
-    }
-  }
+  for (const Entry& e : entries()) s += e.write(*this, e);
   return s;
+}
+
+FXString Quillgrid::defaultSettingsText() {
+  FXString s;
+  for (const Entry& e : entries())
+    for (const FXString& value : defaultValues(e)) s += ini::line(e.key, value);
+  return s;
+}
+
+void Quillgrid::putSettingsDefaults(SettingsDefaultsStep step) {
+  for (const Entry& e : entries()) {
+    const bool now = step == BEFORE_READING_SETTINGS ? e.put == BEFORE_READING || e.put == ALSO_WITHOUT_FILE
+                                                     : e.put == ALSO_WITHOUT_FILE || e.put == ONLY_WITHOUT_FILE;
+    if (now) putDefault(*this, e);
+  }
 }
 
 bool Quillgrid::writeSettingsFile(const FXString& path) { return ini::replaceFile(path, settingsText()); }
@@ -415,195 +684,16 @@ bool Quillgrid::applyIniLines(const FXArray<FXString>& lines, bool isDataFile) {
 }
 
 bool Quillgrid::assignVariablesFromIni(FXString key, FXString value, bool isDataFile) {
-  const Entry* found = recognisedEntry(key, isDataFile);
-  if (!found) return false;
-  const Entry& e = *found;
-  switch (e.kind) {
-    case CHECK:
-      if (this->*e.check) (this->*e.check)->setCheck(ini::toFlag(value), FALSE);
-      return true;
-    case MENU_CHECK:
-      if (this->*e.menu) (this->*e.menu)->setCheck(ini::toFlag(value));
-      return true;
-    case INT:
-      this->*e.integer = ini::inRangeOr(ini::toInt(value), e.a, e.b, e.fallback);
-      return true;
-    case LIST: {
-      FXListBox* box = this->*e.list;
-      if (!box) return true;
-      const int item = ini::toInt(value);
-      selectItem(box, item >= 0 && item < box->getNumItems() ? item : e.fallback);
-      return true;
-    }
-    case SPECIAL:
-      break;
-  }
-
-  switch (e.special) {
-    case VERSION:
-      version = ini::toReal(value);
-      return true;
-    case DIRECTORY:
-      directoryForUserFiles = value;
-      if (!FXStat::isDirectory(directoryForUserFiles)) directoryForUserFiles = getDefaultDirectory();
-      return true;
-    case WINDOW_X:
-      window_x = ini::windowPosition(ini::toInt(value), 150);
-      return true;
-    case WINDOW_Y:
-      window_y = ini::windowPosition(ini::toInt(value), 100);
-      return true;
-    case WIDTH:
-      windowWidth = ini::windowSize(ini::toInt(value), 900);
-      return true;
-    case HEIGHT:
-      windowHeight = ini::windowSize(ini::toInt(value), 800);
-      return true;
-    case IS_MINIMIZED:
-      isMinimized = ini::toFlag(value);
-      return true;
-    case MAGNIFIED_RIGHT:
-    case MAGNIFIED_BOTTOM: {
-      const bool on = ini::toFlag(value);
-      FXMenuRadio* named = e.special == MAGNIFIED_RIGHT ? magnifiedViewsOnRightSide_MRB : magnifiedViewsOnBottom_MRB;
-      FXMenuRadio* other = e.special == MAGNIFIED_RIGHT ? magnifiedViewsOnBottom_MRB : magnifiedViewsOnRightSide_MRB;
-      if (named) named->setCheck(on);
-      if (other) other->setCheck(!on);
-      return true;
-    }
-    case XY_TABLE_ROWS:
-      if (numRowsInXYTable_LB)
-        for (int i = 0; i < numRowsInXYTable_LB->getNumItems(); ++i)
-          if (numRowsInXYTable_LB->getItemText(i) == value) {
-            numRowsInXYTable_LB->setCurrentItem(i, FALSE);
-            setUpXYDataTables();
-            break;
-          }
-      return true;
-    case Y_SCALE_FACTOR: {
-      // A text the field could not have been given by typing is left out.
-      FXString text;
-      if (y_axisScaleFactor && ini::numberText(value, text)) {
-        y_axisScaleFactor->setText(text);
-        yAxisScaleFactor = y_axisScaleFactor->toDouble();
-      }
-      return true;
-    }
-    case SHOW_MAGNIFIED:
-      showMagnifiedImage = ini::toFlag(value);
-      if (showMagnifiedImage_MC) showMagnifiedImage_MC->setCheck(showMagnifiedImage);
-      return true;
-    case SHOW_LINE_MAGNIFIED:
-      showLineOnMagnifiedImage = ini::toFlag(value);
-      if (showLineOnMagnifiedImage_MC) showLineOnMagnifiedImage_MC->setCheck(showLineOnMagnifiedImage);
-      return true;
-    case SHOW_SCAN_DIRECTION:
-      showScanDirectionMagnifiedImage = ini::toFlag(value);
-      if (showScanDirectionMagnifiedImage_MC) showScanDirectionMagnifiedImage_MC->setCheck(showScanDirectionMagnifiedImage);
-      return true;
-    case DECIMALS:
-      if (numOfDecimalsInCoefficients_LB) {
-        selectItem(numOfDecimalsInCoefficients_LB, ini::toInt(value));
-        if (version < FIRST_VERSION_WITH_DECIMALS_CHOICE) selectItem(numOfDecimalsInCoefficients_LB, 4);
-      }
-      return true;
-    case SEARCH_LENGTH: {
-      // A length the search does not accept gives the default length.
-      const int length = ini::toInt(value);
-      const bool accepted = length >= SEARCH_LENGTHS[0] && length <= SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1];
-      const int button = accepted ? ini::searchLengthButton(length) : 2;
-      if (lineThickness_TF) lineThickness_TF->setText(FXStringVal(accepted ? length : SEARCH_LENGTHS[2]));
-      setSearchLengthButtonColor(button);
-      return true;
-    }
-    case AUTO_FIND_POINTS: {
-      const int item = ini::toInt(value);
-      if (numAutoFindPoints_LB_LB && item >= 0 && item < numAutoFindPoints_LB_LB->getNumItems()) {
-        numAutoFindPoints_LB_LB->setCurrentItem(item, FALSE);
-        setFocusToImageView();
-      }
-      return true;
-    }
-    case AXIS_CELL: {
-      Table_lom2* table = axisDataPoints_TBL[e.a];
-      if (table && e.b < table->getNumRows() && table->getNumColumns() > 0) table->setItemText(e.b, 0, value);
-      return true;
-    }
-    case COLOR_TOLERANCE: {
-      const int tolerance = ini::toInt(value);
-      const bool accepted = colorDiffAccepted(tolerance);
-      const int button = accepted ? ini::colorDiffButton(tolerance) : 1;
-      if (colorTol_TF) colorTol_TF->setText(FXStringVal(accepted ? tolerance : COLOR_DIFFS[1]));
-      setColorDiffButtonColor(button);
-      return true;
-    }
-    case ZONE_MARKERS: {
-      int i = 0;
-      double x = 0.0;
-      if (ini::zoneMarker(value, i, x)) {
-        fitPlotZoneMarkers_real_x[i] = x;
-        // The extents of earlier data say nothing about these limits.
-        plotRangeKnown = false;
-      }
-      return true;
-    }
-    case FIT_ORDERS: {
-      int i = 0, order = 1;
-      if (ini::fitOrder(value, i, order) == ini::FIT_ORDER_ALL_ONES)
-        for (int& o : fit_order) o = 1;
-      else
-        fit_order[i] = order;
-      return true;
-    }
-    case INTERCEPT:
-    case EXCEL_CELL: {
-      FXTextField* field = e.special == INTERCEPT ? equation_Y_intercept_TF : excel_cell_TF;
-      FXString text(value);
-      if (field) field->setText(text.upper().trim());
-      return true;
-    }
-    case LMP_CONSTANT: {
-      FXString text;
-      if (lmp_C_TF && ini::numberText(value, text)) lmp_C_TF->setText(text);
-      return true;
-    }
-    case CURVE_COLOR: {
-      FXColor color = 0;
-      if (curve_color && ini::curveColor(value, color)) setCurveColorBox(color);
-      return true;
-    }
-    case XY_VALUES:
-      applyTableRow(xyValues_TBL, value, 2);
-      return true;
-    case LMP_VALUES:
-      applyTableRow(lmpData_TBL, value, 3);
-      return true;
-    case XY_VALUES_TEXT:
-      applyTableText(xyValues_TBL, value, 2);
-      return true;
-    case LMP_VALUES_TEXT:
-      applyTableText(lmpData_TBL, value, 3);
-      return true;
-    case RECENT_FILES: {
-      int i = 0;
-      FXString path;
-      if (ini::recentFile(value, i, path)) {
-        recentFiles[e.a][i] = path;
-        if (recentFiles_MC[e.a][i]) recentFiles_MC[e.a][i]->setText(path);
-        if (clearRecentFiles_MC[e.a]) clearRecentFiles_MC[e.a]->enable();
-      }
-      return true;
-    }
-    case NONE:
-      break;
-  }
-  return false;
+  const Entry* e = recognisedEntry(key, isDataFile);
+  if (!e) return false;
+  e->read(*this, *e, value);
+  return true;
 }
 
 void Quillgrid::afterReadingDatafiles(bool startingUp) {
   myCustomSettings();
 
-  if (plotPointSize > 3) plotPointSize = 1;
+  if (plotPointSize >= NUM_PLOT_POINT_SIZES) plotPointSize = defaultOf(&Quillgrid::plotPointSize);
   setPointSize();
   setAxisScale();
 
