@@ -12,9 +12,11 @@
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXColor MARKED_GREEN = argb(0xFF00C800);
@@ -24,10 +26,6 @@ const int DEFAULT_COLOR_DIFF_BUTTON = 1;     // "M", 50
 const int MIN_SEARCH_LENGTH = 10;
 const int MAX_SEARCH_LENGTH = 100;
 const char* UNKNOWN_CURVE_TXT = "Unknown curve definition error. Check your point definitions.";
-
-void setEnabled(FXWindow* w, bool on) {
-  if (w) on ? w->enable() : w->disable();
-}
 
 // The working image as the scans see it: its client-side pixels (which
 // hold the picture as oriented, without the marks drawn on the display)
@@ -94,7 +92,7 @@ long Quillgrid::onCmdAutoFindCurve(FXObject*, FXSelector, void*) {
   }
   checkLineWidth();
   defineColorDiff();
-  const bool wholeImage = fullAuto_Chk && fullAuto_Chk->getCheck() && proMode_Chk && proMode_Chk->getCheck() &&
+  const bool wholeImage = isChecked(fullAuto_Chk) && isChecked(proMode_Chk) &&
                           axisDataType == 4 && !dragMode;
   if (!wholeImage) {
     traceBetweenLastTwoPoints();
@@ -320,7 +318,7 @@ void Quillgrid::setDefaultForColorDiff() {
 }
 
 void Quillgrid::setAutoFindButtons() {
-  const bool on = autoFindPoint_Chk && autoFindPoint_Chk->getCheck();
+  const bool on = isChecked(autoFindPoint_Chk);
   for (FXRadioButton* r : searchDirection_RB) setEnabled(r, on);
   setEnabled(numAutoFindPoints_LB_LB, on);
   for (FXButton* b : searchLength_Btn) setEnabled(b, on);

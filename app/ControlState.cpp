@@ -8,10 +8,12 @@
 #include "Quillgrid.h"
 #include "StartUp.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "WindowFrame.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int LMP_FIT_TYPE = 5;
@@ -23,14 +25,6 @@ const int FALLBACK_COLOR_INDEX = 1;
 const FXColor HIGHLIGHT_YELLOW = argb(0xFFFFFF00);
 const FXColor DRAG_TINT = argb(0xFFC8C8FF);
 
-void enableIf(FXWindow* w, bool on) {
-  if (!w) return;
-  if (on)
-    w->enable();
-  else
-    w->disable();
-}
-
 // Checks radio i of n exactly when i == index. A missing or out-of-range
 // index falls back to `fallback`, whose radio is then checked.
 int checkOneRadio(FXRadioButton* const* radios, int n, int index, int fallback) {
@@ -39,9 +33,6 @@ int checkOneRadio(FXRadioButton* const* radios, int n, int index, int fallback) 
     if (radios[i]) radios[i]->setCheck(i == index, FALSE);
   return index;
 }
-
-bool isChecked(FXCheckButton* c) { return c && c->getCheck() == TRUE; }
-bool isChecked(FXMenuCheck* c) { return c && c->getCheck(); }
 
 // Gives the frames, groups, radios, checks and labels of a widget's whole
 // subtree (the widget first, then its children in order) the colour.
@@ -138,7 +129,7 @@ long Quillgrid::onCmdFontSize(FXObject*, FXSelector, void*) {
 }
 
 void Quillgrid::setZELKformat() {
-  enableIf(excel_cell_TF, !(curveFitType == LMP_FIT_TYPE && isChecked(lmp_ZELK_formatting_Chk)));
+  setEnabled(excel_cell_TF, !(curveFitType == LMP_FIT_TYPE && isChecked(lmp_ZELK_formatting_Chk)));
 }
 
 void Quillgrid::myCustomSettings() {
@@ -164,7 +155,7 @@ void Quillgrid::setAxisDataType(int t) {
   for (int i = 0; i < 5; ++i) {
     if (!axisDataType_RB[i]) continue;
     axisDataType_RB[i]->setCheck(i == t, FALSE);
-    enableIf(axisDataType_RB[i], i == t);
+    setEnabled(axisDataType_RB[i], i == t);
   }
 }
 
@@ -189,7 +180,7 @@ namespace {
 template <class... W>
 void enableAll(bool on, W*... widgets) {
   FXWindow* list[] = {widgets...};
-  for (FXWindow* w : list) enableIf(w, on);
+  for (FXWindow* w : list) setEnabled(w, on);
 }
 }  // namespace
 
@@ -207,7 +198,7 @@ void Quillgrid::disableButtons() {
 }
 
 void Quillgrid::enableDisableDrawLineBtn() {
-  if (drawLine_Btn && image && axisDataType_RB[DATA_POINT_TYPE] && axisDataType_RB[DATA_POINT_TYPE]->getCheck() &&
+  if (drawLine_Btn && image && isChecked(axisDataType_RB[DATA_POINT_TYPE]) &&
       !lineDrawn)
     drawLine_Btn->enable();
 }
@@ -230,7 +221,7 @@ void Quillgrid::resetDrawLine() {
 
 void Quillgrid::setDataPointTableStipple() {
   if (!curveData_TBL || curveData_TBL->getNumRows() < 1 || curveData_TBL->getNumColumns() < 1) return;
-  const bool data = axisDataType_RB[DATA_POINT_TYPE] && axisDataType_RB[DATA_POINT_TYPE]->getCheck();
+  const bool data = isChecked(axisDataType_RB[DATA_POINT_TYPE]);
   const FXStipplePattern pattern = data ? STIPPLE_NONE : STIPPLE_CROSSDIAG;
   if (curveData_TBL->getItemStipple(0, 0) == pattern) return;
   for (int r = 0; r < curveData_TBL->getNumRows(); ++r)

@@ -15,10 +15,12 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "ValueTableRules.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 #include "icon_data.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 // Highlight marks: thin bars, long arms.
@@ -58,7 +60,6 @@ void enableIfPresent(FXWindow* w) {
   if (w) w->enable();
 }
 }  // namespace
-
 
 // ---- rules
 
@@ -294,11 +295,6 @@ long Quillgrid::onCmdRestoreTable(FXObject*, FXSelector, void*) {
 
 // ---- the image's right-button menu
 
-void Quillgrid::runImagePopUp(FXMenuPane* pane, int x, int y) {
-  pane->create();
-  ModalSeam::popup(pane, x, y);
-}
-
 long Quillgrid::onCmdRightButtonOnImage(FXObject*, FXSelector, void* ptr) {
   unHighlightPoints(true);
   cleanUpPopUpPane();
@@ -308,7 +304,7 @@ long Quillgrid::onCmdRightButtonOnImage(FXObject*, FXSelector, void* ptr) {
   FXMenuCommand* autoFind = new FXMenuCommand(popUpPane, AUTO_FIND_BTN_TXT, nullptr, this, ID_AUTO_FIND_CURVE);
   new FXMenuSeparator(popUpPane);
   FXString copyText = COPY_TABLE_TXT;
-  if (autoOrderIncreasingWhenCopying_Chk && autoOrderIncreasingWhenCopying_Chk->getCheck()) copyText += " (AO)";
+  if (isChecked(autoOrderIncreasingWhenCopying_Chk)) copyText += " (AO)";
   FXMenuCommand* copy[3];
   copy[0] = new FXMenuCommand(popUpPane, copyText, copyIcon, this, ID_COPY_CURVE_TABLE);
   new FXMenuSeparator(popUpPane);
@@ -333,17 +329,8 @@ long Quillgrid::onCmdRightButtonOnImage(FXObject*, FXSelector, void* ptr) {
   if (copyTable_Btn && !copyTable_Btn->isEnabled())
     for (FXMenuCommand* c : copy) c->disable();
 
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  FXint x = 0, y = 0;
-  if (ev) {
-    x = ev->root_x;
-    y = ev->root_y;
-  } else {
-    FXuint buttons = 0;
-    getRoot()->getCursorPosition(x, y, buttons);
-  }
   FXMenuPane* shown = popUpPane;
-  runImagePopUp(shown, x, y);
+  runPopUpPane(shown, static_cast<const FXEvent*>(ptr));
 
   // The entry lives on in the pane until the next menu; it must not keep
   // the icon that goes now. (A choice may have replaced the pane already.)

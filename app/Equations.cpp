@@ -7,9 +7,11 @@
 #include "EquationRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int COEFFICIENT_ROWS = 3;
@@ -21,8 +23,6 @@ const int WHEEL_STEP_PIXEL = 100;
 const int WHEEL_STEP_SEARCH = 1000;
 // Zone limits start at -1e100 until they are placed over data.
 const double UNPLACED_LIMIT = -1e99;
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
 
 bool leadingRowsHaveText(Table_lom2* table, int row, int columns) {
   for (int c = 0; c < columns; ++c)

@@ -13,9 +13,11 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int IMAGE_TAB = 0;
@@ -58,7 +60,7 @@ void Quillgrid::makeHighResolutionImage(int mode) {
     picture = plot ? plot->getImage() : nullptr;
   } else if (tab == IMAGE_TAB) {
     picture = imageView ? imageView->getImage() : nullptr;
-    if (picture && includeRotationOnImage_Chk && includeRotationOnImage_Chk->getCheck()) drawInfoToImage(picture);
+    if (picture && isChecked(includeRotationOnImage_Chk)) drawInfoToImage(picture);
   }
   // Only a picture that is on the display can be read back and copied.
   if (!picture || !picture->id()) return;

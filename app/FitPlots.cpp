@@ -10,9 +10,11 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int NUM_ZONES = 6;
@@ -25,18 +27,6 @@ const int BLACK_BACKGROUND = 2;
 const int MARKER_STRIP = 15;
 const int MARKER_GRAB_DISTANCE = 14;
 const long long WRITE_PLOT_FILE_DELAY_NS = 500000;
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
-
-FXString fieldText(FXTextField* field) { return field ? field->getText() : FXString::null; }
-
-void setEnabled(FXWindow* w, bool enabled) {
-  if (!w) return;
-  if (enabled)
-    w->enable();
-  else
-    w->disable();
-}
 }  // namespace
 
 // ---- plot-data arrays
@@ -301,7 +291,7 @@ long Quillgrid::onCmdDataSource(FXObject*, FXSelector sel, void*) {
 
 void Quillgrid::showHideEqnCoefficientTables() {
   if (!eqnTabBook) return;
-  if (hideEqnCoefficientTables_Chk && hideEqnCoefficientTables_Chk->getCheck())
+  if (isChecked(hideEqnCoefficientTables_Chk))
     eqnTabBook->hide();
   else
     eqnTabBook->show();
@@ -340,14 +330,7 @@ long Quillgrid::onLeftBtnPressFitPlot(FXObject*, FXSelector, void* ptr) {
   // The markers stand in pixels of the fit plot's canvas; the press is
   // read in the same coordinates (the event's, else the pointer's).
   FXint x = 0, y = 0;
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  if (ev) {
-    x = ev->win_x;
-    y = ev->win_y;
-  } else {
-    FXuint buttons = 0;
-    fitPlotCanvas->getCursorPosition(x, y, buttons);
-  }
+  pointerIn(fitPlotCanvas, static_cast<const FXEvent*>(ptr), x, y);
   if (y < fitPlotCanvas->getHeight() - MARKER_STRIP) return 0;
   // Before the first drawing the plot has no pixel scale.
   if (fitPlot->getXaxisResolutionPerPixel() > 0) {

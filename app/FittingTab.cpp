@@ -20,10 +20,12 @@
 #include "TextField_lom2.h"
 #include "TextInput_lom2.h"
 #include "WheelScroll.h"
+#include "WidgetHelpers.h"
 #include "WrapFrame.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXuint FIELD_OPTS = FRAME_SUNKEN | FRAME_THICK | JUSTIFY_CENTER_X;
@@ -67,25 +69,7 @@ FXListBox* numberList(FXComposite* parent, FXObject* target, FXSelector id, int 
   list->setNumVisible(last - first + 1);
   return list;
 }
-
-void setEnabled(FXWindow* w, bool enabled) {
-  if (!w) return;
-  if (enabled)
-    w->enable();
-  else
-    w->disable();
-}
-
 }  // namespace
-
-void Quillgrid::setShown(FXWindow* w, bool shown) {
-  if (!w) return;
-  if (shown)
-    w->show();
-  else
-    w->hide();
-  w->recalc();
-}
 
 namespace {
 FXTextField* tipField(FXComposite* parent, int columns, const FXString& tip) {
@@ -451,7 +435,7 @@ long Quillgrid::onCmdInterceptField(FXObject*, FXSelector, void*) {
 }
 
 bool Quillgrid::interceptIsSet() {
-  return setEqnYIntercept_Chk && setEqnYIntercept_Chk->getCheck() == TRUE && setEqnYIntercept_Chk->isEnabled();
+  return isChecked(setEqnYIntercept_Chk) && setEqnYIntercept_Chk->isEnabled();
 }
 
 bool Quillgrid::interceptValue(double* value) {
@@ -479,7 +463,7 @@ void Quillgrid::reFitWhenFitShown() {
 }
 
 long Quillgrid::onCmdShowHideLMPStuff(FXObject*, FXSelector, void*) {
-  showLMPStuff(showLMPStuff_Chk && showLMPStuff_Chk->getCheck() == TRUE);
+  showLMPStuff(isChecked(showLMPStuff_Chk));
   return 1;
 }
 
@@ -517,7 +501,7 @@ void Quillgrid::setEquationSlopeLabels(bool positive, bool negative) {
 
 void Quillgrid::enableDisableInterceptInput() {
   if (!equation_Y_intercept_TF) return;
-  const bool on = setEqnYIntercept_Chk && setEqnYIntercept_Chk->getCheck() == TRUE && setEqnYIntercept_Chk->isEnabled();
+  const bool on = isChecked(setEqnYIntercept_Chk) && setEqnYIntercept_Chk->isEnabled();
   setEnabled(equation_Y_intercept_TF, on);
 }
 

@@ -15,12 +15,14 @@
 #include "Quillgrid.h"
 #include "SettingsRules.h"
 #include "StartUp.h"
+#include "WidgetHelpers.h"
 #include "WindowFrame.h"
 #include "Table_lom2.h"
 #include "fox16.h"
 #include "icon_data.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const char* OLD_INI_FILE = "Quillgrid.ini";

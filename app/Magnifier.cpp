@@ -6,9 +6,11 @@
 #include "Globals.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int M = Quillgrid::MAGNIFIED_SIZE;       // side of the magnified pixel window
@@ -29,7 +31,7 @@ void showMagnified(FXApp* app, FXImage*& image, FXColor* pixels, FXImageView* vi
   fresh->create();
   view->setWidth(S);
   view->setImage(fresh);
-  Quillgrid::releaseAndDelete(image);
+  releaseAndDelete(image);
   image = fresh;
 }
 
@@ -70,7 +72,7 @@ void Quillgrid::setShowMagnifiedImage() {
   if (!magnifiedViewsFrame || !imageBottomFrame || !magnifiedViewFrame[2]) return;
   if (showMagnifiedImage) {
     for (FXHorizontalFrame* f : magnifiedViewFrame) f->show();
-    const bool bottom = magnifiedViewsOnBottom_MRB && magnifiedViewsOnBottom_MRB->getCheck();
+    const bool bottom = isChecked(magnifiedViewsOnBottom_MRB);
     if (bottom) {
       imageBottomFrame->show();
       magnifiedViewsFrame->hide();
@@ -92,7 +94,7 @@ void Quillgrid::setShowMagnifiedImage() {
 void Quillgrid::setPositionMagnifiedViews() {
   if (!magnifiedViewsFrame || !imageBottomFrame) return;
   setShowMagnifiedImage();
-  const bool bottom = magnifiedViewsOnBottom_MRB && magnifiedViewsOnBottom_MRB->getCheck();
+  const bool bottom = isChecked(magnifiedViewsOnBottom_MRB);
   FXComposite* target = imageBottomFrame;
   FXComposite* other = magnifiedViewsFrame;
   if (!bottom) {
@@ -299,7 +301,7 @@ void Quillgrid::makeCursors() {
   pickColorCursorShapePixels(CURSOR_COLORS[cursorColorIndex], pickColorCursorPixels);
   pickColorCursor = makeColorCursor(getApp(), pickColorCursorPixels);
 
-  const bool wide = cursorSpacing_Chk && cursorSpacing_Chk->getCheck();
+  const bool wide = isChecked(cursorSpacing_Chk);
   for (int n = 0; n < NUM_CURSOR_COLORS; ++n) {
     releaseAndDelete(cursors[n]);
     cursorShapePixels(cursorType, wide, CURSOR_COLORS[n], cursorColorIndex == 2, cursorPixels[n]);

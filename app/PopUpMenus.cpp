@@ -8,8 +8,10 @@
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 bool isDrag(const void* ptr) {
@@ -64,13 +66,7 @@ FXMenuPane* Quillgrid::newPopUpPane(FXMenuPane*& pane) {
 
 void Quillgrid::runPopUpPane(FXMenuPane* pane, const FXEvent* ev) {
   FXint x = 0, y = 0;
-  if (ev) {
-    x = ev->root_x;
-    y = ev->root_y;
-  } else {
-    FXuint buttons = 0;
-    getRoot()->getCursorPosition(x, y, buttons);
-  }
+  pointerOnScreen(this, ev, x, y);
   pane->create();
   ModalSeam::popup(pane, x, y);
 }

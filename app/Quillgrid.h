@@ -676,15 +676,6 @@ public:
   static void cursorShapePixels(int shape, bool wide, FX::FXColor color, bool blackWhite, FX::FXColor* pixels);
   // The cross-and-square cursor shown while the curve colour is picked.
   static void pickColorCursorShapePixels(FX::FXColor color, FX::FXColor* pixels);
-  // Releases a resource from the display, deletes it and clears the pointer.
-  template <class Resource>
-  static void releaseAndDelete(Resource*& resource) {
-    if (resource) {
-      resource->destroy();
-      delete resource;
-      resource = nullptr;
-    }
-  }
 
   enum { CURSOR_SIZE = 31, CURSOR_HOT_SPOT = 15, MAGNIFIED_SIZE = 60, MAGNIFIED_VIEW_SIZE = 180 };
   FX::FXColor cursorPixels[4][CURSOR_SIZE * CURSOR_SIZE] = {};
@@ -794,17 +785,8 @@ public:
   double interceptOfFit = NAN;
   void setScaleFactorTextfieldBackColor();
   int getLastRowWithData();
-  // Shows or hides a widget and asks for a new layout.
-  static void setShown(FX::FXWindow* w, bool shown);
   // Enables a widget that needs an image, disables it otherwise.
   long onUpdImage(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
-  // Index of a sender in an array of widgets, -1 when it is not there.
-  template <class Widget>
-  static int indexOfSender(FX::FXObject* sender, Widget* const* widgets, int count) {
-    for (int i = 0; i < count; ++i)
-      if (widgets && widgets[i] && static_cast<FX::FXObject*>(widgets[i]) == sender) return i;
-    return -1;
-  }
   // One fit-order step up or down for the zone whose button sent it.
   void stepFitOrder(FX::FXObject* sender, FX::FXArrowButton* const* buttons, int delta);
   // Return or keypad Enter re-runs the fit; other keys go to the field.
@@ -1315,9 +1297,6 @@ public:
   // column col.
   enum CurveTableKey { CURVE_KEY_PASS, CURVE_KEY_RESELECT, CURVE_KEY_UP, CURVE_KEY_DOWN, CURVE_KEY_DELETE };
   static CurveTableKey curveTableKeyAction(FX::FXuint code, int col);
-  // Runs the image's right-button menu at the root position (x, y) until it
-  // closes (through the modal seam, so that tests can look at the pane).
-  void runImagePopUp(FX::FXMenuPane* pane, int x, int y);
 
   // ---- zone markers and the Larson-Miller constant
   // Zone limits spread evenly over the transformed data, and the fit

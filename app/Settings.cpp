@@ -15,11 +15,12 @@
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
 #include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-
 // A file of fewer recognised lines than this is taken as not read.
 const int MIN_RECOGNISED_LINES = 30;
 // Files written before this version chose the number of decimals badly.
@@ -80,10 +81,6 @@ struct Entry {
 // ---- small helpers
 
 int flag(bool on) { return on ? 1 : 0; }
-
-bool checked(FXCheckButton* c) { return c && c->getCheck() == TRUE; }
-bool checked(FXMenuCheck* c) { return c && c->getCheck() == TRUE; }
-bool checked(FXMenuRadio* c) { return c && c->getCheck() == TRUE; }
 
 int currentItem(FXListBox* list) { return list ? list->getCurrentItem() : 0; }
 
@@ -152,14 +149,14 @@ void readCheck(Quillgrid& w, const Entry& e, const FXString& value) {
   if (w.*e.check) (w.*e.check)->setCheck(ini::toFlag(value), FALSE);
 }
 FXString writeCheck(Quillgrid& w, const Entry& e) {
-  return w.*e.check ? ini::line(e.key, flag(checked(w.*e.check))) : FXString::null;
+  return w.*e.check ? ini::line(e.key, flag(isChecked(w.*e.check))) : FXString::null;
 }
 
 void readMenuCheck(Quillgrid& w, const Entry& e, const FXString& value) {
   if (w.*e.menu) (w.*e.menu)->setCheck(ini::toFlag(value));
 }
 FXString writeMenuCheck(Quillgrid& w, const Entry& e) {
-  return w.*e.menu ? ini::line(e.key, flag(checked(w.*e.menu))) : FXString::null;
+  return w.*e.menu ? ini::line(e.key, flag(isChecked(w.*e.menu))) : FXString::null;
 }
 
 // A value outside the accepted range gives the default.
@@ -225,8 +222,8 @@ void readMagnifiedSide(Quillgrid& w, const Entry& e, const FXString& value) {
   if (other) other->setCheck(!on);
 }
 FXString writeMagnifiedSide(Quillgrid& w, const Entry&) {
-  if (checked(w.magnifiedViewsOnRightSide_MRB)) return ini::line("magnifiedViewsOnRightSide_MRB", 1);
-  if (checked(w.magnifiedViewsOnBottom_MRB)) return ini::line("magnifiedViewsOnBottom_MRB", 1);
+  if (isChecked(w.magnifiedViewsOnRightSide_MRB)) return ini::line("magnifiedViewsOnRightSide_MRB", 1);
+  if (isChecked(w.magnifiedViewsOnBottom_MRB)) return ini::line("magnifiedViewsOnBottom_MRB", 1);
   return FXString::null;
 }
 
@@ -627,7 +624,6 @@ int defaultOf(int Quillgrid::*member) {
     if (e.integer == member) return ini::toInt(e.def);
   return 0;
 }
-
 }  // namespace
 
 FXString Quillgrid::settingsText() {
@@ -730,7 +726,7 @@ void Quillgrid::afterReadingDatafiles(bool startingUp) {
   zeroAllRotations();
 
   setDefaultTab();
-  showLMPStuff(checked(showLMPStuff_Chk));
+  showLMPStuff(isChecked(showLMPStuff_Chk));
 
   setXaxisTemperatureBackColor();
   setTemperatureConversion();

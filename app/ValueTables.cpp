@@ -17,9 +17,11 @@
 #include "TextField_lom2.h"
 #include "TextInput_lom2.h"
 #include "ValueTableRules.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int LMP_TABLE_ROWS = 1000;
@@ -279,7 +281,7 @@ void Quillgrid::setXYValuesTableHeaders() {
   clearConvertedXYValuesTable();
   FXString suffix;
   if (dataSource == 0 || dataSource == 1) {
-    const bool xIsT = xAxisIsTemperature_Chk && xAxisIsTemperature_Chk->getCheck();
+    const bool xIsT = isChecked(xAxisIsTemperature_Chk);
     const bool haveConversion = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 &&
                                 temperatureScale_LB->getCurrentItem() >= 0;
     suffix = temperatureUnitSuffix(
@@ -545,7 +547,7 @@ long Quillgrid::onCmdDeleteEmptyRowsFromLMP(FXObject*, FXSelector, void*) {
 long Quillgrid::onLMPDataPointsTableKeyPress(FXObject*, FXSelector, void* ptr) {
   const FXEvent* ev = static_cast<const FXEvent*>(ptr);
   if (!ev || !lmpData_TBL) return 0;
-  const bool dropZeros = autoDeleteRowsWithZero_Chk && autoDeleteRowsWithZero_Chk->getCheck();
+  const bool dropZeros = isChecked(autoDeleteRowsWithZero_Chk);
   switch (lmpTableKeyAction(ev->code, ev->state, lmpData_TBL->getCurrentColumn(), dropZeros)) {
     case LMPKeyAction::Swallow:
       return 1;
@@ -653,7 +655,7 @@ long Quillgrid::onCmdPaste(FXObject*, FXSelector, void*) {
     whole = pasteTextInto(pasted, text);
     switchToSource(this, 2, 5);
     dataOfSourceReplaced(2);
-    if (autoDeleteRowsWithZero_Chk && autoDeleteRowsWithZero_Chk->getCheck()) onCmdDelete0StressFromLMP(nullptr, 0, nullptr);
+    if (isChecked(autoDeleteRowsWithZero_Chk)) onCmdDelete0StressFromLMP(nullptr, 0, nullptr);
   } else if (tab == 1 && pasted) {
     onCmdClearXYValuesTable(nullptr, 0, nullptr);
     whole = pasteTextInto(pasted, text);

@@ -7,8 +7,10 @@
 
 #include "DataPlot.h"
 #include "Quillgrid.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int NUM_ZONES = 6;
@@ -130,12 +132,7 @@ long Quillgrid::onFitPlotMotion(FXObject* sender, FXSelector, void* ptr) {
   if (!fitPlot || !fitPlotCanvas || (sender && sender != fitPlotCanvas)) return 0;
   // The same coordinates as the grab: the fit plot canvas's own.
   FXint x = 0, y = 0;
-  if (const FXEvent* ev = static_cast<const FXEvent*>(ptr)) {
-    x = ev->win_x;
-  } else {
-    FXuint buttons = 0;
-    fitPlotCanvas->getCursorPosition(x, y, buttons);
-  }
+  pointerIn(fitPlotCanvas, static_cast<const FXEvent*>(ptr), x, y);
   if (!checkEqnZoneLimits(draggedZoneMarker, x)) return 0;
   fitPlotZoneMarkers_real_x[draggedZoneMarker] = roundLimitsToWholeNumbers(fitPlot->getRealXfromPixels(x));
   // The fit follows when the button is let go.
