@@ -361,3 +361,46 @@ long Quillgrid::onCmdSearchLocation(FXObject* sender, FXSelector, void*) {
   setSearchLocation();
   return 1;
 }
+
+bool Quillgrid::colorDiffAccepted(int tolerance) { return tolerance >= 25 && tolerance <= 100; }
+
+void Quillgrid::defineColorDiff() {
+  colorTol = colorTol_TF ? FXIntVal(colorTol_TF->getText(), 10) : 0;
+  if (!colorDiffAccepted(colorTol)) setDefaultForColorDiff();
+}
+
+long Quillgrid::onCmdSearchLengths(FXObject* sender, FXSelector, void*) {
+  const int i = std::max(0, indexOfSender(sender, searchLength_Btn, NUM_SEARCH_LENGTHS));
+  setSearchLengthButtonColor(i);
+  lineThickness_TF->setText(FXStringFormat("%d", SEARCH_LENGTHS[i]));
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdColorDiff(FXObject* sender, FXSelector, void*) {
+  const int i = std::max(0, indexOfSender(sender, colorDiff_Btn, NUM_COLOR_DIFFS));
+  setColorDiffButtonColor(i);
+  colorTol_TF->setText(FXStringFormat("%d", COLOR_DIFFS[i]));
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdSearchDirection(FXObject* sender, FXSelector, void*) {
+  searchDirection = std::max(0, indexOfSender(sender, searchDirection_RB, NUM_SEARCH_DIRECTIONS));
+  setSearchDirection();
+  setFocusToImageView();
+  updateScanDirectionImage();
+  return 1;
+}
+
+long Quillgrid::onCmdNumPointsListBox(FXObject*, FXSelector, void*) {
+  // The tracer reads the chosen count when it runs.
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdCheckOptions(FXObject*, FXSelector, void*) {
+  setAutoFindButtons();
+  setFocusToImageView();
+  return 1;
+}

@@ -207,6 +207,13 @@ void Quillgrid::updateDrawLineBtn() {
   if (drawLine_Btn) drawLine_Btn->setText(drawLineMode ? "Cancel line" : "Draw line");
 }
 
+long Quillgrid::onUpdImage(FXObject* sender, FXSelector, void*) {
+  if (!sender) return 0;
+  const bool hasImage = imageView && imageView->getImage();
+  sender->handle(this, FXSEL(SEL_COMMAND, hasImage ? FXWindow::ID_ENABLE : FXWindow::ID_DISABLE), nullptr);
+  return 1;
+}
+
 void Quillgrid::resetDrawLine() {
   drawLineMode = false;
   lineDrawn = false;
@@ -240,6 +247,14 @@ int Quillgrid::getCurveDataRow() {
   return 0;
 }
 
+int Quillgrid::getLastRowWithData() {
+  if (!curveData_TBL || curveData_TBL->getNumColumns() < 1) return -1;
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    if (curveData_TBL->isEmpty(r, 0)) return r - 1;
+  // Every row holds data: the last row is the last one with data.
+  return curveData_TBL->getNumRows() - 1;
+}
+
 void Quillgrid::appendRows(int n) {
   if (!curveData_TBL || n <= 0) return;
   const int first = curveData_TBL->getNumRows();
@@ -257,15 +272,6 @@ void Quillgrid::setBackColorForDrawDataPointsWithCursorDrag(FXWindow* w) {
   if (!w) return;
   const FXColor color = dragMode ? DRAG_TINT : (controlsFrame ? controlsFrame->getBackColor() : w->getBackColor());
   tintSubtree(w, color);
-}
-
-long Quillgrid::onImageKeyRelease(FXObject*, FXSelector, void*) {
-  dragMode = false;
-  dragRow = -1;
-  setBackColorForDrawDataPointsWithCursorDrag(pointSearch_GB);
-  setSearchLocation();
-  if (!isChecked(constrainCursor_Chk)) cursorLocked = false;
-  return 1;
 }
 
 // ---- other

@@ -187,17 +187,6 @@ long Quillgrid::onCmdCopyExcelEqn(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-// Time, stress and temperature are typed; the computed columns are not.
-long Quillgrid::onCmdLMPDataPointsTable(FXObject*, FXSelector, void*) {
-  if (!lmpData_TBL) return 1;
-  const int current = lmpData_TBL->getCurrentColumn();
-  bool typed = current >= 0 && current <= 2;
-  for (int c = 0; c <= 2 && !typed && c < lmpData_TBL->getNumColumns(); ++c)
-    typed = lmpData_TBL->isColumnSelected(c) == TRUE;
-  lmpData_TBL->setEditable(typed ? TRUE : FALSE);
-  return 1;
-}
-
 void Quillgrid::addDataToXYValuesTable(int startRow) {
   if (!curveData_TBL || !xyValues_TBL) return;
   int n = 0;
@@ -210,6 +199,18 @@ void Quillgrid::addDataToXYValuesTable(int startRow) {
     xyValues_TBL->setItemText(startRow + j, 0, curveData_TBL->getItemText(j, 0));
     xyValues_TBL->setItemText(startRow + j, 1, curveData_TBL->getItemText(j, 1));
   }
+}
+
+long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
+  if (xyValues_TBL && xyRowsWithData(0, xyValues_TBL->getNumRows() - 1) > 0 &&
+      !ModalSeam::confirmDiscard(this, "Copy image x/y data",
+                                 "The Xy Values table holds data, which the image x/y data replace.\n\n"
+                                 "Replace the table's data?"))
+    return 1;
+  onCmdClearXYValuesTable(nullptr, 0, nullptr);
+  addDataToXYValuesTable(0);
+  dataOfSourceReplaced(1);
+  return 1;
 }
 
 long Quillgrid::onCmdAppendImageDataToXYValuesTable(FXObject*, FXSelector, void*) {

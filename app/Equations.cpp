@@ -1,6 +1,6 @@
 // Fit-order labels, equation zones, number formats, the coefficient tables
-// of the equation zones, the equation texts, and the zone-limit fields of
-// the fitting grid with their mouse-wheel step.
+// of the equation zones, the equation texts and the rows of the fitting
+// grid.
 #include <cmath>
 
 #include "DataPlot.h"
@@ -18,11 +18,6 @@ const int COEFFICIENT_ROWS = 3;
 const int COEFFICIENT_COLUMNS = eqn::MAX_COEFFICIENTS;
 const int LAST_COLUMN = COEFFICIENT_COLUMNS - 1;
 const int ADJUSTED_ROW = 2;
-// Pixel at which the wheel step is measured, and how far it is searched.
-const int WHEEL_STEP_PIXEL = 100;
-const int WHEEL_STEP_SEARCH = 1000;
-// Zone limits start at -1e100 until they are placed over data.
-const double UNPLACED_LIMIT = -1e99;
 
 bool leadingRowsHaveText(Table_lom2* table, int row, int columns) {
   for (int c = 0; c < columns; ++c)
@@ -197,22 +192,6 @@ FXString Quillgrid::getVariableName(bool pointDecimals) {
   return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale, pointDecimals);
 }
 
-double Quillgrid::roundLimitsToWholeNumbers(double x) {
-  // Whether limits are whole numbers depends on the data's extents.
-  if (!plotRangeKnown) return x;
-  return eqn::roundLimit(x, isChecked(forceXBoundariesToWholeNumbers_Chk), plotXmin, plotXmax);
-}
-
-bool Quillgrid::checkEqnZoneLimits(int marker, int px) {
-  if (!fitPlot) return false;
-  int minPx = 0, maxPx = 0;
-  fitPlot->getMinMaxXPixels(&minPx, &maxPx);
-  int markerPx[eqn::MAX_ZONES] = {0};
-  const int numMarkers = numEquations - 1 < eqn::MAX_ZONES ? numEquations - 1 : eqn::MAX_ZONES - 1;
-  for (int j = 0; j < numMarkers; ++j) markerPx[j] = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[j]);
-  return eqn::zoneLimitAllowed(marker, px, minPx, maxPx, markerPx, numMarkers);
-}
-
 void Quillgrid::hideEqnFitTableRow(int row) { showEqnFitTableRow(row, false); }
 
 void Quillgrid::showEqnFitTableRow(int row) { showEqnFitTableRow(row, true); }
@@ -222,33 +201,4 @@ void Quillgrid::showEqnFitTableRow(int row, bool show) {
   setShown(fitEqnTableRow_Lbl[row], show);
   // The fit-order row has no fields.
   for (int j = 0; row < 4 && j < eqn::MAX_ZONES; ++j) setShown(eqnFit_TF[row][j], show);
-}
-
-void Quillgrid::updateEquationZoneLimitsTextfields() {
-  const int n = numEquations < eqn::MAX_ZONES ? numEquations : eqn::MAX_ZONES;
-  for (int j = 0; j < n; ++j) {
-    fitPlotZoneMarkers_real_x[j] = roundLimitsToWholeNumbers(fitPlotZoneMarkers_real_x[j]);
-    // A limit never placed (no data yet) keeps its start value far below
-    // any data: no limit to show.
-    const bool placed = fitPlotZoneMarkers_real_x[j] > UNPLACED_LIMIT;
-    if (eqnFit_TF[0][j])
-      eqnFit_TF[0][j]->setText(placed ? getFormattedBoundaryValueForOutput(fitPlotZoneMarkers_real_x[j])
-                                      : FXString::null);
-    for (int r = 0; r < 4; ++r)
-      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(defaultTextFieldBackColor);
-  }
-  // The last zone's limit is the end of the data: shown, but greyed like
-  // the unused zones.
-  for (int j = n - 1 < 0 ? 0 : n - 1; j < eqn::MAX_ZONES; ++j) {
-    if (j >= n && eqnFit_TF[0][j]) eqnFit_TF[0][j]->setText(FXString::null);
-    for (int r = 0; r < 4; ++r)
-      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(argb(0xFFC8C8C8));
-  }
-}
-
-void Quillgrid::defineMinMouseWheelStepSize() {
-  if (!fitPlot) return;
-  minMouseWheelStep = eqn::wheelStep(
-      [this](int px) { return getFormattedBoundaryValueForOutput(fitPlot->getRealXfromPixels(px)); },
-      WHEEL_STEP_PIXEL, WHEEL_STEP_SEARCH);
 }

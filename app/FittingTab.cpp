@@ -1,6 +1,7 @@
 // The Curve Fitting tab: its widget tree, the handlers of the fit
-// controls, the reaction to switching tabs, and the rules that enable and
-// show the controls of each curve fit type.
+// controls (the data source among them), the reaction to switching tabs,
+// the rules that enable and show the controls of each curve fit type, the
+// option that hides the coefficient tables, and the slope labels.
 #include <cmath>
 
 #include <fxkeys.h>
@@ -488,17 +489,6 @@ long Quillgrid::onCmdYaxisScaleFactorField(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onUpdImage(FXObject* sender, FXSelector, void*) {
-  if (!sender) return 0;
-  const bool hasImage = imageView && imageView->getImage();
-  sender->handle(this, FXSEL(SEL_COMMAND, hasImage ? FXWindow::ID_ENABLE : FXWindow::ID_DISABLE), nullptr);
-  return 1;
-}
-
-void Quillgrid::setEquationSlopeLabels(bool positive, bool negative) {
-  setEquationSlopeLabels(false, positive, negative);
-}
-
 void Quillgrid::enableDisableInterceptInput() {
   if (!equation_Y_intercept_TF) return;
   const bool on = isChecked(setEqnYIntercept_Chk) && setEqnYIntercept_Chk->isEnabled();
@@ -509,14 +499,6 @@ void Quillgrid::setScaleFactorTextfieldBackColor() {
   if (!y_axisScaleFactor) return;
   const bool scaled = std::fabs(y_axisScaleFactor->toDouble() - 1.0) > 1e-50;
   y_axisScaleFactor->setBackColor(scaled ? HIGHLIGHT_YELLOW : defaultTextFieldBackColor);
-}
-
-int Quillgrid::getLastRowWithData() {
-  if (!curveData_TBL || curveData_TBL->getNumColumns() < 1) return -1;
-  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
-    if (curveData_TBL->isEmpty(r, 0)) return r - 1;
-  // Every row holds data: the last row is the last one with data.
-  return curveData_TBL->getNumRows() - 1;
 }
 
 void Quillgrid::setCurveFitType() {
@@ -556,4 +538,62 @@ void Quillgrid::showLMPStuff(bool show) {
     curveFitType = 0;
     setCurveFitType();
   }
+}
+
+void Quillgrid::setDataSource() {
+  if (dataSource < 0 || dataSource >= NUM_DATA_SOURCES) dataSource = 0;
+  if (curveFitType == LMP_TYPE) dataSource = LMP_DATA_SOURCE;
+  for (int k = 0; k < NUM_DATA_SOURCES; ++k)
+    if (dataSource_RB[k]) {
+      dataSource_RB[k]->setCheck(k == dataSource);
+      // Larson-Miller data come only from their own table, and only the
+      // Larson-Miller fit reads that table.
+      setEnabled(dataSource_RB[k], curveFitType != LMP_TYPE && k != LMP_DATA_SOURCE);
+    }
+  dataSourceTable = dataSource == 1 ? xyValues_TBL : curveData_TBL;
+  setXYValuesTableHeaders();
+}
+
+long Quillgrid::onCmdDataSource(FXObject*, FXSelector sel, void*) {
+  dataSource = FXSELID(sel) - ID_DATA_SOURCE_FIRST;
+  setDataSource();
+  drawFitPlots(true);
+  return 1;
+}
+
+void Quillgrid::showHideEqnCoefficientTables() {
+  if (!eqnTabBook) return;
+  if (isChecked(hideEqnCoefficientTables_Chk))
+    eqnTabBook->hide();
+  else
+    eqnTabBook->show();
+  if (eqnTabBook->getParent()) eqnTabBook->getParent()->recalc();
+}
+
+long Quillgrid::onCmdHideEqnCoefficientTables(FXObject*, FXSelector, void*) {
+  showHideEqnCoefficientTables();
+  return 1;
+}
+
+void Quillgrid::setEquationSlopeLabels() { setEquationSlopeLabels(true, false, false); }
+
+void Quillgrid::setEquationSlopeLabels(bool blank, bool positive, bool negative) {
+  if (!positiveSlope_Lbl || !negativeSlope_Lbl) return;
+  if (blank) {
+    positiveSlope_Lbl->setText("Positive slope: ");
+    negativeSlope_Lbl->setText("Negative slope: ");
+    return;
+  }
+  positiveSlope_Lbl->setText(positive ? "Positive slope: Y" : "Positive slope: N");
+  negativeSlope_Lbl->setText(negative ? "Negative slope: Y" : "Negative slope: N");
+  // A Larson-Miller curve should fall everywhere: a rise, or no fall at
+  // all, is flagged.
+  const bool lmp = curveFitType == LMP_TYPE;
+  const FXColor yellow = argb(0xFFFFFF00);
+  positiveSlope_Lbl->setBackColor(lmp && positive ? yellow : defaultButtonBackColor);
+  negativeSlope_Lbl->setBackColor(lmp && !negative ? yellow : defaultButtonBackColor);
+}
+
+void Quillgrid::setEquationSlopeLabels(bool positive, bool negative) {
+  setEquationSlopeLabels(false, positive, negative);
 }

@@ -1,13 +1,10 @@
-// Construction, defaults, placement and destruction of the main window.
+// Construction, defaults, placement, leaving and destruction of the main
+// window.
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
-#include <fxkeys.h>
-
-#include "AboutWindow.h"
 #include "ChangeWidgetColors.h"
-#include "DataPlot.h"
 #include "Globals.h"
 #include "MenuTitleWin10Style.h"
 #include "ModalSeam.h"
@@ -180,12 +177,6 @@ void Quillgrid::setDefaults() {
   afterReadingDatafiles(true);
 }
 
-long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
-  AboutWindow about(this, APP_NAME, VERSION_NUMBER);
-  ModalSeam::execute(&about, PLACEMENT_OWNER);
-  return 1;
-}
-
 long Quillgrid::onCmdQuit(FXObject*, FXSelector, void*) {
   if (mayLeave()) getApp()->exit(0);
   return 1;
@@ -264,24 +255,6 @@ long Quillgrid::onCmdImageViewTopTimer(FXObject*, FXSelector, void*) {
   imageViewTop = (toolBar ? toolBar->getHeight() : 0) + (menuBar ? menuBar->getHeight() : 0) +
                  (imageTab ? imageTab->getHeight() : 0);
   return 1;
-}
-
-long Quillgrid::onXYValuesTableKeyPress(FXObject*, FXSelector, void* ptr) {
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  if (!ev || !xyValues_TBL) return 0;
-  if (isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
-  return swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
-}
-
-void Quillgrid::deletePlots() {
-  delete fitPlot;
-  fitPlot = nullptr;
-  delete halfWidthPlot;
-  halfWidthPlot = nullptr;
-  for (DataPlot*& plot : smallPlots) {
-    delete plot;
-    plot = nullptr;
-  }
 }
 
 Quillgrid::~Quillgrid() {

@@ -1,11 +1,13 @@
 // The magnified views beside (or under) the image view, the scan-direction
-// view, and the home-made cursors of the image view.
+// view (a press on it chooses the search direction), and the home-made
+// cursors of the image view, with the handlers of their options.
 #include <exception>
 
 #include "ChangeWidgetColors.h"
 #include "Globals.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "Utilities_lom2.h"
 #include "WidgetHelpers.h"
 #include "fox16.h"
 
@@ -125,6 +127,16 @@ long Quillgrid::onCmdShowMagnifiedImage(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+long Quillgrid::onCmdPositionMagnifiedViews(FXObject*, FXSelector sel, void*) {
+  const bool bottom = FXSELID(sel) == ID_MAGNIFIED_VIEWS_BOTTOM;
+  magnifiedViewsOnRightSide_MRB->setCheck(!bottom);
+  magnifiedViewsOnBottom_MRB->setCheck(bottom);
+  setPositionMagnifiedViews();
+  if (resizeWindowWithNewImage->getCheck()) autoSizeWindow();
+  if (clearAxisDefinitionsWithNewImage->getCheck()) resetAxis();
+  return 1;
+}
+
 void Quillgrid::scanDirectionPixels(int direction, FXColor arrow, FXColor* pixels) {
   const FXColor edge = argb(0xFFD2D2D2), rest = argb(0xFFC8C8C8);
   for (int r = 0; r < M; ++r)
@@ -173,6 +185,41 @@ void Quillgrid::updateScanDirectionImage() {
   renew(magnifiedPixels[2]);
   scanDirectionPixels(searchDirection, dataPointColor, magnifiedPixels[2]);
   showMagnified(getApp(), magnifiedImage[2], magnifiedPixels[2], magnifiedImageView[2]);
+}
+
+int Quillgrid::scanDirectionForPress(double e, double f) {
+  const double lo = 1.0 / 3.0, hi = 2.0 / 3.0;
+  if (e >= lo && e <= hi) {
+    if (f <= lo) return 0;
+    if (f >= hi) return 1;
+    return -1;
+  }
+  if (f >= lo && f <= hi) {
+    if (e <= lo) return 2;
+    if (e >= hi) return 3;
+  }
+  return -1;
+}
+
+long Quillgrid::onClickMagnifiedImageView(FXObject* sender, FXSelector, void*) {
+  FXImageView* view = magnifiedImageView[2];
+  if (!view || sender != view) return 1;  // the two magnified views take no clicks
+  FXint px = 0, py = 0;
+  FXuint buttons = 0;
+  getCursorPosition(px, py, buttons);
+  const int w = view->getWidth(), h = view->getHeight();
+  if (w > 0 && h > 0) {
+    const double e = double(px - Utilities_lom2::getWidget_X_InRoot(view)) / w;
+    const double f = double(py - Utilities_lom2::getWidget_Y_InRoot(view)) / h;
+    const int direction = scanDirectionForPress(e, f);
+    if (direction >= 0) {
+      searchDirection = direction;
+      setSearchDirection();
+      updateScanDirectionImage();
+    }
+  }
+  setFocusToImageView();
+  return 1;
 }
 
 void Quillgrid::updateMagnifiedImage(int x, int y) {
@@ -258,6 +305,21 @@ void Quillgrid::setCursorType() {
   }
   if (cursorColor_LB) cursorColor_LB->setCurrentItem(cursorColorIndex, FALSE);
   makeCursors();
+}
+
+long Quillgrid::onCmdCursorType(FXObject* sender, FXSelector, void*) {
+  if (sender != cursorColor_LB) {
+    if (sender == cursorType_RB[0])
+      cursorType = 0;
+    else if (sender == cursorType_RB[1])
+      cursorType = 1;
+    else
+      cursorType = 2;
+  }
+  cursorColorIndex = cursorColor_LB->getCurrentItem();
+  setCursorType();
+  setFocusToImageView();
+  return 1;
 }
 
 void Quillgrid::cursorShapePixels(int shape, bool wide, FXColor color, bool blackWhite, FXColor* pixels) {

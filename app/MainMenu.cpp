@@ -1,12 +1,16 @@
 // The menu bar, the tool bar, the recent-file lists, the image file
-// patterns, the conversion factors and the web commands of the main window.
+// patterns, the conversion factors, and the commands of the menus that
+// have no other home: the About window, the web commands, the directory
+// of the file dialogs and the clearing of a recent-file list.
 #include <initializer_list>
 
+#include "AboutWindow.h"
 #include "CheckWebForUpdates.h"
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
 #include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
+#include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "UIForWebUpdates.h"
 #include "Utilities_lom2.h"
@@ -166,6 +170,21 @@ void Quillgrid::clearRecentlyUsedList(int fileType) {
   }
 }
 
+long Quillgrid::onCmdClearRecentProjectList(FXObject* sender, FXSelector, void*) {
+  const int type = sender && sender == clearRecentFiles_MC[0] ? 0 : 1;
+  const char* word = type == 0 ? "image" : "data";
+  if (!ModalSeam::confirmDiscard(this, FXStringFormat("Clear %s file list", word),
+                                 FXStringFormat("Are you sure you want to clear the %s file list?", word)))
+    return 0;
+  clearRecentlyUsedList(type);
+  return 1;
+}
+
+long Quillgrid::onCmdResetDirectory(FXObject*, FXSelector, void*) {
+  directoryForUserFiles = getDefaultDirectory();
+  return 1;
+}
+
 bool Quillgrid::readConversionFactors() {
   numConversionFactors = 0;
   delete[] conversionFactors;
@@ -174,6 +193,12 @@ bool Quillgrid::readConversionFactors() {
   if (count < 0) return false;
   numConversionFactors = count;
   return true;
+}
+
+long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
+  AboutWindow about(this, APP_NAME, VERSION_NUMBER);
+  ModalSeam::execute(&about, PLACEMENT_OWNER);
+  return 1;
 }
 
 long Quillgrid::onCmdOpenWebSite(FXObject*, FXSelector, void*) {

@@ -565,6 +565,15 @@ long Quillgrid::onImageKeyPress(FXObject*, FXSelector sel, void* ptr) {
   return 1;
 }
 
+long Quillgrid::onImageKeyRelease(FXObject*, FXSelector, void*) {
+  dragMode = false;
+  dragRow = -1;
+  setBackColorForDrawDataPointsWithCursorDrag(pointSearch_GB);
+  setSearchLocation();
+  if (!isChecked(constrainCursor_Chk)) cursorLocked = false;
+  return 1;
+}
+
 // ---- picking the curve colour from the image
 
 long Quillgrid::onCmdLeftClickColor(FXObject* sender, FXSelector, void*) {

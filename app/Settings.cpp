@@ -751,18 +751,3 @@ void Quillgrid::setDefaultTab() {
   }
   if (xyData) tabBook->setCurrent(1, FALSE);
 }
-
-long Quillgrid::onCmdResetDirectory(FXObject*, FXSelector, void*) {
-  directoryForUserFiles = getDefaultDirectory();
-  return 1;
-}
-
-long Quillgrid::onCmdClearRecentProjectList(FXObject* sender, FXSelector, void*) {
-  const int type = sender && sender == clearRecentFiles_MC[0] ? 0 : 1;
-  const char* word = type == 0 ? "image" : "data";
-  if (!ModalSeam::confirmDiscard(this, FXStringFormat("Clear %s file list", word),
-                                 FXStringFormat("Are you sure you want to clear the %s file list?", word)))
-    return 0;
-  clearRecentlyUsedList(type);
-  return 1;
-}

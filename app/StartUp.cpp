@@ -4,8 +4,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <fxkeys.h>
-
 #include <algorithm>
 
 using namespace FX;
@@ -115,13 +113,6 @@ WindowPlacement sizeToContents(WindowPlacement p, int wantedW, int wantedH, int 
   keepOnScreen(p, screenW, screenH, frame);
   return p;
 }
-
-bool swallowXYValuesTableKey(FXuint code, FXuint state, FXint currentColumn) {
-  if (code == KEY_c) return false;
-  return currentColumn == 3 && (state & CONTROLMASK) == 0;
-}
-
-bool isPasteKey(FXuint code, FXuint state) { return (code == KEY_v || code == KEY_V) && (state & CONTROLMASK) != 0; }
 
 void checkToolkitVersion(const FXuchar v[3]) {
   if (v[0] != FOX_MAJOR || v[1] != FOX_MINOR || v[2] != FOX_LEVEL) fxerror("FOX Library mismatch\n");

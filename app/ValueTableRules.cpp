@@ -72,3 +72,10 @@ LMPKeyAction lmpTableKeyAction(FXuint code, FXuint state, FXint currentColumn, b
   if (code == KEY_v && deleteZeroRowsAfterPaste) return LMPKeyAction::PasteAndDropZeros;
   return LMPKeyAction::PassOn;
 }
+
+bool swallowXYValuesTableKey(FXuint code, FXuint state, FXint currentColumn) {
+  if (code == KEY_c) return false;
+  return currentColumn == 3 && (state & CONTROLMASK) == 0;
+}
+
+bool isPasteKey(FXuint code, FXuint state) { return (code == KEY_v || code == KEY_V) && (state & CONTROLMASK) != 0; }

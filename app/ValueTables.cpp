@@ -324,16 +324,11 @@ long Quillgrid::onCmdClearXYValuesTable(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
-  if (xyValues_TBL && xyRowsWithData(0, xyValues_TBL->getNumRows() - 1) > 0 &&
-      !ModalSeam::confirmDiscard(this, "Copy image x/y data",
-                                 "The Xy Values table holds data, which the image x/y data replace.\n\n"
-                                 "Replace the table's data?"))
-    return 1;
-  onCmdClearXYValuesTable(nullptr, 0, nullptr);
-  addDataToXYValuesTable(0);
-  dataOfSourceReplaced(1);
-  return 1;
+long Quillgrid::onXYValuesTableKeyPress(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
+  if (!ev || !xyValues_TBL) return 0;
+  if (isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
+  return swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
 }
 
 // ---- fit results
@@ -541,6 +536,17 @@ long Quillgrid::onCmdDeleteEmptyRowsFromLMP(FXObject*, FXSelector, void*) {
   }
   insertRowsInLMPTable(LMP_TABLE_ROWS);
   homeCell(lmpData_TBL);
+  return 1;
+}
+
+// Time, stress and temperature are typed; the computed columns are not.
+long Quillgrid::onCmdLMPDataPointsTable(FXObject*, FXSelector, void*) {
+  if (!lmpData_TBL) return 1;
+  const int current = lmpData_TBL->getCurrentColumn();
+  bool typed = current >= 0 && current <= 2;
+  for (int c = 0; c <= 2 && !typed && c < lmpData_TBL->getNumColumns(); ++c)
+    typed = lmpData_TBL->isColumnSelected(c) == TRUE;
+  lmpData_TBL->setEditable(typed ? TRUE : FALSE);
   return 1;
 }
 

@@ -122,6 +122,26 @@ TEST(ValueTableRules, ZeroRowsAndKeysOfTheLarsonMillerTable) {
         << c.code << " " << c.state << " col " << c.column;
 }
 
+TEST(XYValuesTableKeys, PercentDifferenceColumnSwallowsTyping) {
+  struct Case {
+    FXuint code, state;
+    int column;
+    bool swallowed;
+  } cases[] = {
+      {KEY_5, 0, 3, true},            // a digit in "% difference" does nothing
+      {KEY_v, CONTROLMASK, 3, false}, // Control+V is passed on
+      {KEY_c, 0, 3, false},           // "c" is passed on
+      {KEY_c, CONTROLMASK, 3, false}, // so is Control+C
+      {KEY_C, 0, 3, true},            // upper-case C is not the letter c's code
+      {KEY_5, 0, 2, false},           // other columns take every key
+      {KEY_Delete, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(swallowXYValuesTableKey(c.code, c.state, c.column), c.swallowed);
+  }
+}
+
 // ---- the tables of a real window
 
 class ValueTables : public MainWindowFixture {
