@@ -294,7 +294,7 @@ void Quillgrid::autoSizeWindow() {
   layout();
   const int screenW = getRoot()->getWidth(), screenH = getRoot()->getHeight();
   // The window manager's frame takes its part of the screen.
-  const FrameExtents frame = frameExtentsOf(this);
+  const StartUp::FrameExtents frame = WindowFrame::frameExtentsOf(this);
   const int roomW = screenW - frame.left - frame.right, roomH = screenH - frame.top - frame.bottom;
   int width = getWidth() - imageTabFrame->getWidth() + imageTabFrame->getDefaultWidth();
   int imageSide = getHeight() - imageTabFrame->getHeight() + imageTabFrame->getDefaultHeight();
@@ -303,12 +303,12 @@ void Quillgrid::autoSizeWindow() {
   if (imageView && imageSide >= roomH) width += imageView->verticalScrollBar()->getDefaultWidth();
   if (imageView && width >= roomW) imageSide += imageView->horizontalScrollBar()->getDefaultHeight();
   const int height = FXMAX(imageSide, controlColumnWindowHeight());
-  WindowPlacement now;
+  StartUp::WindowPlacement now;
   now.x = getX();
   now.y = getY();
   now.w = getWidth();
   now.h = getHeight();
-  const WindowPlacement p = sizeToContents(now, width, height, screenW, screenH, frame);
+  const StartUp::WindowPlacement p = StartUp::sizeToContents(now, width, height, screenW, screenH, frame);
   if (!(p == now)) position(p.x, p.y, p.w, p.h);
 }
 

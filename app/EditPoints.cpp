@@ -160,7 +160,7 @@ long Quillgrid::onCmdDeleteRows(FXObject*, FXSelector sel, void*) {
   }
   const int removed = b - a + 1;
   // Several points removed at once can be brought back with "Restore data".
-  if (table == curveData_TBL && rowsWithText(table, a, b) > 1) backUpCurvePoints();
+  if (table == curveData_TBL && ValueTableRules::rowsWithText(table, a, b) > 1) backUpCurvePoints();
   table->removeRows(a, removed, FALSE);
   if (table == curveData_TBL) {
     // Empty rows take the place of the removed ones at the end: a table
@@ -182,7 +182,9 @@ long Quillgrid::onCmdDeleteRows(FXObject*, FXSelector sel, void*) {
 }
 
 void Quillgrid::deletePointsInImageTable(int row, int col, bool rehighlight) {
-  if (!curveData_TBL || row < 0 || row >= curveData_TBL->getNumRows() || rowIsEmpty(curveData_TBL, row)) return;
+  if (!curveData_TBL || row < 0 || row >= curveData_TBL->getNumRows() ||
+      ValueTableRules::rowIsEmpty(curveData_TBL, row))
+    return;
   onCmdDeleteRows(this, FXSEL(SEL_COMMAND, ID_DELETE_CURVE_ROWS), nullptr);
   if (row >= curveData_TBL->getNumRows() || col < 0 || col >= curveData_TBL->getNumColumns()) return;
   selectCurveTableCell(rowAfterDeletion(row, tableMoveDown), col);

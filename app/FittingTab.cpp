@@ -2,15 +2,16 @@
 // controls (the data source among them), the reaction to switching tabs,
 // the rules that enable and show the controls of each curve fit type, the
 // option that hides the coefficient tables, and the slope labels.
-#include <cmath>
-
 #include <fxkeys.h>
+
+#include <cmath>
 
 #include "ControlsSplitter.h"
 #include "DataPlot.h"
 #include "FittedScrollWindow.h"
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "NumberCommas.h"
 #include "PipelineRules.h"

@@ -483,8 +483,8 @@ void Quillgrid::setUpCurvePointButtons(FXComposite* parent) {
 // in scientific notation ("7.389056e+00").
 void Quillgrid::fitImageTabTablesToTheirTexts() {
   for (Table_lom2* t : {currentPosition_TBL, axisDataPoints_TBL[0], axisDataPoints_TBL[1]})
-    if (t) textfit::fitHeaders(t);
-  for (Table_lom2* t : axisDataPoints_TBL) textfit::fitColumnToText(t, 0, textfit::NUMBER_SAMPLE);
+    if (t) TextFit::fitHeaders(t);
+  for (Table_lom2* t : axisDataPoints_TBL) TextFit::fitColumnToText(t, 0, TextFit::NUMBER_SAMPLE);
 }
 
 void Quillgrid::getPlotRGBColors() {

@@ -6,15 +6,16 @@
 
 #include "ChangeWidgetColors.h"
 #include "Globals.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "ModalSeam.h"
 #include "PixelUpload.h"
 #include "Quillgrid.h"
 #include "SettingsRules.h"
 #include "StartUp.h"
+#include "Table_lom2.h"
 #include "WidgetHelpers.h"
 #include "WindowFrame.h"
-#include "Table_lom2.h"
 #include "fox16.h"
 #include "icon_data.h"
 
@@ -45,7 +46,7 @@ Quillgrid::Quillgrid(FXApp* a)
   lastCursorDrawClock = static_cast<double>(clock());
   savedCurveColor = argb(0xFF000000);
 
-  checkToolkitVersion(fxversion);
+  StartUp::checkToolkitVersion(fxversion);
 
   authorMode = FXStat::exists(AUTHOR_MODE_FILE);
 
@@ -167,7 +168,7 @@ void Quillgrid::setDefaults() {
   // it is made with).
 
   // What saves of the settings killed at an earlier leaving left behind.
-  ini::removeStaleTemporaryFiles(INI_FILE);
+  SettingsRules::removeStaleTemporaryFiles(INI_FILE);
   placementFromDefaults = !readIniFile(INI_FILE, false);
   if (placementFromDefaults) {
     resize(MADE_WIDTH, MADE_HEIGHT);
@@ -222,14 +223,14 @@ long Quillgrid::onCmdMainWindowPosition(FXObject*, FXSelector, void*) {
   // that can take seconds; a window that never shows (started minimized)
   // is placed after ten.
   const int WAIT_MS = 20, MAX_WAITS = 500;
-  if (!isViewable(this) && placementWaits < MAX_WAITS) {
+  if (!WindowFrame::isViewable(this) && placementWaits < MAX_WAITS) {
     ++placementWaits;
     getApp()->addTimeout(this, ID_WINDOW_POSITION_TIMER, WAIT_MS);
     return 1;
   }
-  const FrameExtents frame = frameExtentsOf(this);
+  const StartUp::FrameExtents frame = WindowFrame::frameExtentsOf(this);
   const int screenW = getApp()->getRootWindow()->getWidth(), screenH = getApp()->getRootWindow()->getHeight();
-  WindowPlacement stored;
+  StartUp::WindowPlacement stored;
   stored.x = window_x;
   stored.y = window_y;
   stored.w = windowWidth;
@@ -238,10 +239,10 @@ long Quillgrid::onCmdMainWindowPosition(FXObject*, FXSelector, void*) {
   // tab at its full width, the Image tab's column of controls whole), as
   // far as the screen allows.
   if (placementFromDefaults)
-    stored = startUpPlacement(stored, getDefaultWidth(), FXMAX(getDefaultHeight(), controlColumnWindowHeight()),
-                              screenW, screenH, frame);
+    stored = StartUp::startUpPlacement(stored, getDefaultWidth(),
+                                       FXMAX(getDefaultHeight(), controlColumnWindowHeight()), screenW, screenH, frame);
   placementFromDefaults = false;
-  PlacementSteps steps = placeMainWindow(stored, isMinimized, screenW, screenH, frame);
+  StartUp::PlacementSteps steps = StartUp::placeMainWindow(stored, isMinimized, screenW, screenH, frame);
   position(steps.first.x, steps.first.y, steps.first.w, steps.first.h);
   if (steps.pulledBack) position(steps.final.x, steps.final.y, steps.final.w, steps.final.h);
   window_x = steps.final.x;

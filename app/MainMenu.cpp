@@ -27,7 +27,7 @@ void Quillgrid::setUpMainMenu() {
   for (int type = 0; type < 2; ++type) {
     new FXMenuSeparator(fileMenu);
     // An entry without text takes no height: only used entries show.
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       recentFiles_MC[type][k] = new FXMenuCommand(fileMenu, FXString::null, nullptr, this, ID_OPEN_RECENT_FILE);
   }
   new FXMenuSeparator(fileMenu);
@@ -153,18 +153,18 @@ void Quillgrid::defineFileExt() {
 
 void Quillgrid::updateRecentlyUsedFileList(FXString fileName, int fileType) {
   if (fileType < 0 || fileType > 1) return;
-  updateRecentList(recentFiles[fileType], fileName);
-  for (int k = 0; k < NUM_RECENT_FILES; ++k) recentFiles_MC[fileType][k]->setText(recentFiles[fileType][k]);
+  MenuRules::updateRecentList(recentFiles[fileType], fileName);
+  for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k) recentFiles_MC[fileType][k]->setText(recentFiles[fileType][k]);
   for (int t = 0; t < 2; ++t) {
     clearRecentFiles_MC[t]->disable();
-    if (recentListHasEntries(recentFiles[t])) clearRecentFiles_MC[t]->enable();
+    if (MenuRules::recentListHasEntries(recentFiles[t])) clearRecentFiles_MC[t]->enable();
   }
 }
 
 void Quillgrid::clearRecentlyUsedList(int fileType) {
   if (fileType < 0 || fileType > 1) return;
   clearRecentFiles_MC[fileType]->disable();
-  for (int k = 0; k < NUM_RECENT_FILES; ++k) {
+  for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k) {
     recentFiles[fileType][k] = FXString::null;
     recentFiles_MC[fileType][k]->setText(FXString::null);
   }
@@ -189,7 +189,7 @@ bool Quillgrid::readConversionFactors() {
   numConversionFactors = 0;
   delete[] conversionFactors;
   conversionFactors = nullptr;
-  const int count = readConversionFactorsFile(CONVERSION_FACTORS_FILE, conversionFactors);
+  const int count = MenuRules::readConversionFactorsFile(CONVERSION_FACTORS_FILE, conversionFactors);
   if (count < 0) return false;
   numConversionFactors = count;
   return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Globals.h"
+#include "MenuRules.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
@@ -123,7 +124,7 @@ long Quillgrid::onCmdExcelEqnRightButton(FXObject*, FXSelector sel, void* ptr) {
   return 1;
 }
 
-int Quillgrid::conversionFactorRows(const ConversionFactor* factors, int n) {
+int Quillgrid::conversionFactorRows(const MenuRules::ConversionFactor* factors, int n) {
   int longest = 0, run = 0;
   for (int k = 0; factors && k < n; ++k) {
     run = factors[k].name.empty() ? 0 : run + 1;
@@ -143,7 +144,7 @@ long Quillgrid::onCmdYaxisScaleFactorRightButton(FXObject*, FXSelector, void* pt
   FXMatrix* matrix = new FXMatrix(pane, rows, MATRIX_BY_ROWS, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   int c = 0;
   for (int k = 0; k < offered; ++k) {
-    const ConversionFactor& f = conversionFactors[k];
+    const MenuRules::ConversionFactor& f = conversionFactors[k];
     if (!f.name.empty()) {
       new FXMenuCommand(matrix, FXStringFormat("%s (%.*le)", f.name.text(), 6, f.factor), nullptr, this,
                         ID_Y_SCALE_FACTOR_FIRST + k);

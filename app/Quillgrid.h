@@ -26,12 +26,9 @@ class PixelUpload;
 class Table_lom2;
 class TextField_lom2;
 
-// One entry of the conversion-factors list (the Y scale factors offered
-// on the Curve Fitting tab).
-struct ConversionFactor {
-  FX::FXString name{"unknown"};
-  double factor = 1.0;
-};
+namespace MenuRules {
+struct ConversionFactor;
+}
 
 class Quillgrid : public FX::FXMainWindow {
   FXDECLARE(Quillgrid)
@@ -500,7 +497,7 @@ public:
   FX::FXString imageFileName;
   FX::FXString imageFilePatterns;
   FX::FXString directoryForUserFiles;
-  ConversionFactor* conversionFactors = nullptr;
+  MenuRules::ConversionFactor* conversionFactors = nullptr;
   int numConversionFactors = 0;
 
   // ---- state
@@ -1171,7 +1168,7 @@ public:
   void runPopUpPane(FX::FXMenuPane* pane, const FX::FXEvent* ev);
   // The rows of the scale-factor pop-up: the longest run of consecutive
   // named entries among the first n.
-  static int conversionFactorRows(const ConversionFactor* factors, int n);
+  static int conversionFactorRows(const MenuRules::ConversionFactor* factors, int n);
 
   // Picture export: 0 copy at full size, 1 copy at half size, 2 write
   // the file saveFileName.

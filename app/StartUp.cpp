@@ -8,6 +8,8 @@
 
 using namespace FX;
 
+namespace StartUp {
+
 namespace {
 // The whole window, frame included, and back.
 WindowPlacement withFrame(WindowPlacement p, const FrameExtents& f) {
@@ -126,3 +128,5 @@ FXString userHomeDirectory() {
   }
   return home;
 }
+
+}  // namespace StartUp

@@ -5,6 +5,8 @@
 
 #include <fx.h>
 
+namespace StartUp {
+
 struct WindowPlacement {
   int x = 0, y = 0, w = 0, h = 0;
   bool operator==(const WindowPlacement& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
@@ -70,5 +72,7 @@ void checkToolkitVersion(const FX::FXuchar runningVersion[3]);
 // The user's home directory: the toolkit's answer, replaced by the
 // password database entry of the real user when HOME is unset.
 FX::FXString userHomeDirectory();
+
+}  // namespace StartUp
 
 #endif

@@ -9,6 +9,8 @@
 
 using namespace FX;
 
+namespace ValueTableRules {
+
 bool rowIsEmpty(const Table_lom2* t, int row) {
   for (int c = 0; c < t->getNumColumns(); ++c)
     if (!t->isEmpty(row, c)) return false;
@@ -79,3 +81,5 @@ bool swallowXYValuesTableKey(FXuint code, FXuint state, FXint currentColumn) {
 }
 
 bool isPasteKey(FXuint code, FXuint state) { return (code == KEY_v || code == KEY_V) && (state & CONTROLMASK) != 0; }
+
+}  // namespace ValueTableRules

@@ -11,6 +11,8 @@
 
 class Table_lom2;
 
+namespace ValueTableRules {
+
 // Every cell of the row is empty or blank.
 bool rowIsEmpty(const Table_lom2* t, int row);
 // Rows first..last (clamped to the table) with a cell that is not blank.
@@ -61,5 +63,7 @@ LMPKeyAction lmpTableKeyAction(FX::FXuint code, FX::FXuint state, FX::FXint curr
 bool swallowXYValuesTableKey(FX::FXuint code, FX::FXuint state, FX::FXint currentColumn);
 // Control+V (either case), the tables' paste key.
 bool isPasteKey(FX::FXuint code, FX::FXuint state);
+
+}  // namespace ValueTableRules
 
 #endif

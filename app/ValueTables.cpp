@@ -73,12 +73,12 @@ void formatTable(FXTable* t, int rows, int cols, const FXString* names, const in
   }
   centreRows(t, 0, rows);
   t->setWidth(width);
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 void setColumnHeaders(FXTable* t, const std::vector<FXString>& names) {
   for (int c = 0; c < (int)names.size() && c < t->getNumColumns(); ++c) t->setColumnText(c, names[c]);
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 // Empties the cells of rows r0..r1 and columns c0..c1, keeping the items
@@ -117,7 +117,7 @@ void resizeRows(FXTable* t, int n) {
     t->insertRows(r, n - r, FALSE);
     centreRows(t, r, n);
   }
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 // The table's own paste; false when the clipboard held more rows or
@@ -239,7 +239,8 @@ void Quillgrid::setUpXYValuesTab() {
 
 void Quillgrid::setUpXYDataTables() {
   if (!numRowsInXYTable_LB || numRowsInXYTable_LB->getNumItems() < 1) return;
-  const int n = xyTableRowCount(numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem()));
+  const int n =
+      ValueTableRules::xyTableRowCount(numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem()));
   if (xyValues_TBL) resizeRows(xyValues_TBL, n);
   if (convertedXYValues_TBL) resizeRows(convertedXYValues_TBL, n);
 }
@@ -250,14 +251,14 @@ long Quillgrid::onCmdNumRowsInXYTables(FXObject*, FXSelector, void*) {
   if (xyValues_TBL && numRowsInXYTable_LB && numRowsInXYTable_LB->getNumItems() > 0) {
     const FXString chosen = numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem());
     const int rows = xyValues_TBL->getNumRows();
-    const int dropped = xyRowsWithData(xyTableRowCount(chosen), rows - 1);
+    const int dropped = xyRowsWithData(ValueTableRules::xyTableRowCount(chosen), rows - 1);
     if (dropped > 0 &&
         !ModalSeam::confirmDiscard(this, "# rows in table",
                                    FXStringFormat("The table holds data in %d %s beyond row %s.\n"
                                                   "Those rows are removed with their values.\n\nRemove them?",
                                                   dropped, dropped == 1 ? "row" : "rows", chosen.text()))) {
       for (int i = 0; i < numRowsInXYTable_LB->getNumItems(); ++i)
-        if (xyTableRowCount(numRowsInXYTable_LB->getItemText(i)) == rows) {
+        if (ValueTableRules::xyTableRowCount(numRowsInXYTable_LB->getItemText(i)) == rows) {
           numRowsInXYTable_LB->setCurrentItem(i, FALSE);
           break;
         }
@@ -284,14 +285,14 @@ void Quillgrid::setXYValuesTableHeaders() {
     const bool xIsT = isChecked(xAxisIsTemperature_Chk);
     const bool haveConversion = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 &&
                                 temperatureScale_LB->getCurrentItem() >= 0;
-    suffix = temperatureUnitSuffix(
+    suffix = ValueTableRules::temperatureUnitSuffix(
         xIsT, haveConversion,
         haveConversion ? temperatureScale_LB->getItemText(temperatureScale_LB->getCurrentItem()) : FXString::null);
     if (y_axisScaleFactor) yAxisScaleFactor = y_axisScaleFactor->toDouble();
     if (xyValues_TBL) setColumnHeaders(xyValues_TBL, {"Table x", "Table y", "Fit y", "% difference"});
   }
   if (convertedXYValues_TBL)
-    setColumnHeaders(convertedXYValues_TBL, convertedXYHeaders(dataSource, suffix, yAxisScaleFactor));
+    setColumnHeaders(convertedXYValues_TBL, ValueTableRules::convertedXYHeaders(dataSource, suffix, yAxisScaleFactor));
 }
 
 long Quillgrid::onCmdXaxisIsTemperature(FXObject*, FXSelector, void*) {
@@ -327,8 +328,8 @@ long Quillgrid::onCmdClearXYValuesTable(FXObject* sender, FXSelector, void*) {
 long Quillgrid::onXYValuesTableKeyPress(FXObject*, FXSelector, void* ptr) {
   const FXEvent* ev = static_cast<const FXEvent*>(ptr);
   if (!ev || !xyValues_TBL) return 0;
-  if (isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
-  return swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
+  if (ValueTableRules::isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
+  return ValueTableRules::swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
 }
 
 // ---- fit results
@@ -505,7 +506,7 @@ long Quillgrid::onCmdDeleteLMPRows(FXObject*, FXSelector, void*) {
 long Quillgrid::onCmdDelete0StressFromLMP(FXObject*, FXSelector, void*) {
   if (!lmpData_TBL) return 1;
   for (int r = lmpData_TBL->getNumRows() - 1; r >= 0; --r)
-    if (isZeroTimeOrStressRow(lmpData_TBL->toDouble(r, 0), lmpData_TBL->toDouble(r, 1)))
+    if (ValueTableRules::isZeroTimeOrStressRow(lmpData_TBL->toDouble(r, 0), lmpData_TBL->toDouble(r, 1)))
       lmpData_TBL->removeRows(r, 1, FALSE);
   insertRowsInLMPTable(LMP_TABLE_ROWS);
   homeCell(lmpData_TBL);
@@ -514,18 +515,12 @@ long Quillgrid::onCmdDelete0StressFromLMP(FXObject*, FXSelector, void*) {
 
 long Quillgrid::onCmdDeleteEmptyRowsFromLMP(FXObject*, FXSelector, void*) {
   if (!lmpData_TBL) return 1;
-  const int cols = lmpData_TBL->getNumColumns();
-  auto rowIsEmpty = [&](int r) {
-    for (int c = 0; c < cols; ++c)
-      if (!lmpData_TBL->isEmpty(r, c)) return false;
-    return true;
-  };
   int last = lmpData_TBL->getNumRows() - 1;
-  while (last >= 0 && rowIsEmpty(last)) --last;
+  while (last >= 0 && ValueTableRules::rowIsEmpty(lmpData_TBL, last)) --last;
   if (last <= 0) return 1;
   int removed = 0;
   for (int r = last; r >= 0; --r)
-    if (rowIsEmpty(r)) {
+    if (ValueTableRules::rowIsEmpty(lmpData_TBL, r)) {
       lmpData_TBL->removeRows(r, 1, FALSE);
       ++removed;
     }
@@ -554,10 +549,10 @@ long Quillgrid::onLMPDataPointsTableKeyPress(FXObject*, FXSelector, void* ptr) {
   const FXEvent* ev = static_cast<const FXEvent*>(ptr);
   if (!ev || !lmpData_TBL) return 0;
   const bool dropZeros = isChecked(autoDeleteRowsWithZero_Chk);
-  switch (lmpTableKeyAction(ev->code, ev->state, lmpData_TBL->getCurrentColumn(), dropZeros)) {
-    case LMPKeyAction::Swallow:
+  switch (ValueTableRules::lmpTableKeyAction(ev->code, ev->state, lmpData_TBL->getCurrentColumn(), dropZeros)) {
+    case ValueTableRules::LMPKeyAction::Swallow:
       return 1;
-    case LMPKeyAction::PasteAndDropZeros: {
+    case ValueTableRules::LMPKeyAction::PasteAndDropZeros: {
       const bool whole = pasteInto(lmpData_TBL, this);
       // The pasted block is selected: its rows hold new values, so the last
       // fit's parameter, difference and colour beside them go.
@@ -567,7 +562,7 @@ long Quillgrid::onLMPDataPointsTableKeyPress(FXObject*, FXSelector, void* ptr) {
       if (!whole) warnPasteCut(this, lmpData_TBL, "");
       return 1;
     }
-    case LMPKeyAction::PassOn:
+    case ValueTableRules::LMPKeyAction::PassOn:
       break;
   }
   return 0;
@@ -589,12 +584,13 @@ void Quillgrid::assignLMPcellColorIcons(FXString temperatures, const std::vector
   if (rows <= 0) return;
   numLMPcellColorIcons = rows;
 
-  const std::vector<double> sorted = temperatures.empty() ? std::vector<double>() : sortedTemperatures(temperatures);
+  const std::vector<double> sorted =
+      temperatures.empty() ? std::vector<double>() : ValueTableRules::sortedTemperatures(temperatures);
   FXColor* seriesColors = plotPointColors ? plotPointColors[0] : nullptr;
   std::vector<FXColor> rowColors(rows, FXRGB(0, 0, 0));
   for (int i = 0; i < rows; ++i) {
     if (seriesColors) rowColors[i] = seriesColors[i];
-    const int j = matchingTemperature(sorted, lmpData_TBL->toDouble(tableRows[i], 2));
+    const int j = ValueTableRules::matchingTemperature(sorted, lmpData_TBL->toDouble(tableRows[i], 2));
     if (j < 0) continue;
     rowColors[i] = getPlotPointColor(static_cast<unsigned>(j));
     if (seriesColors) seriesColors[i] = rowColors[i];
@@ -710,7 +706,7 @@ long Quillgrid::pasteIntoXYValuesTable() {
 void Quillgrid::fitValueTablesToTheirTexts() {
   for (FXTable* t : {(FXTable*)curveData_TBL, (FXTable*)xyValues_TBL, (FXTable*)convertedXYValues_TBL,
                      (FXTable*)lmpData_TBL})
-    if (t) textfit::fitHeaders(t);
-  textfit::fitColumnToText(xyValues_TBL, 2, textfit::NUMBER_SAMPLE);
-  for (int c : {0, 2}) textfit::fitColumnToText(convertedXYValues_TBL, c, textfit::NUMBER_SAMPLE);
+    if (t) TextFit::fitHeaders(t);
+  TextFit::fitColumnToText(xyValues_TBL, 2, TextFit::NUMBER_SAMPLE);
+  for (int c : {0, 2}) TextFit::fitColumnToText(convertedXYValues_TBL, c, TextFit::NUMBER_SAMPLE);
 }

@@ -75,11 +75,11 @@ void upload(PixelUpload*& through, FXImage* target) {
 // 0 x 0). An unknown figure refuses nothing.
 bool tooLargeForMemory(FXWindow* owner, const ImageDecode::CheckedFile& file, long shownW, long shownH) {
   const long long systemHas = ImageDecode::availableMemory();
-  const long long needed = ImageRules::pictureMemoryNeeded(file.width, file.height);
-  const long long available = systemHas + ImageRules::pictureMemoryHeld(shownW, shownH);
+  const long long needed = ImageFileRules::pictureMemoryNeeded(file.width, file.height);
+  const long long available = systemHas + ImageFileRules::pictureMemoryHeld(shownW, shownH);
   if (systemHas < 0 || needed <= available) return false;
   ModalSeam::error(owner, MBOX_OK, "Error Loading Image",
-                   ImageRules::pictureTooLargeText(file.width, file.height, needed, available));
+                   ImageFileRules::pictureTooLargeText(file.width, file.height, needed, available));
   return true;
 }
 
@@ -135,7 +135,7 @@ long Quillgrid::onCmdOpen(FXObject*, FXSelector sel, void*) {
 long Quillgrid::onCmdOpenRecentFile(FXObject* sender, FXSelector, void*) {
   int type = -1, entry = -1;
   for (int t = 0; t < 2 && type < 0; ++t)
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       if (recentFiles_MC[t][k] && sender == recentFiles_MC[t][k]) {
         type = t;
         entry = k;
@@ -158,7 +158,7 @@ long Quillgrid::onCmdOpenRecentFile(FXObject* sender, FXSelector, void*) {
   ModalSeam::information(this, MBOX_OK, "User file error", "The file was not found");
   if (ModalSeam::question(this, MBOX_YES_NO, "User file error",
                           "Do you want to remove this file name from the list?") == MBOX_CLICKED_YES) {
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       if (recentFiles[type][k] == path) {
         recentFiles[type][k] = FXString::null;
         break;

@@ -206,21 +206,21 @@ long Quillgrid::onLeftBtnPressFitPlot(FXObject*, FXSelector, void* ptr) {
 double Quillgrid::roundLimitsToWholeNumbers(double x) {
   // Whether limits are whole numbers depends on the data's extents.
   if (!plotRangeKnown) return x;
-  return eqn::roundLimit(x, isChecked(forceXBoundariesToWholeNumbers_Chk), plotXmin, plotXmax);
+  return EquationRules::roundLimit(x, isChecked(forceXBoundariesToWholeNumbers_Chk), plotXmin, plotXmax);
 }
 
 bool Quillgrid::checkEqnZoneLimits(int marker, int px) {
   if (!fitPlot) return false;
   int minPx = 0, maxPx = 0;
   fitPlot->getMinMaxXPixels(&minPx, &maxPx);
-  int markerPx[eqn::MAX_ZONES] = {0};
-  const int numMarkers = numEquations - 1 < eqn::MAX_ZONES ? numEquations - 1 : eqn::MAX_ZONES - 1;
+  int markerPx[EquationRules::MAX_ZONES] = {0};
+  const int numMarkers = numEquations - 1 < EquationRules::MAX_ZONES ? numEquations - 1 : EquationRules::MAX_ZONES - 1;
   for (int j = 0; j < numMarkers; ++j) markerPx[j] = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[j]);
-  return eqn::zoneLimitAllowed(marker, px, minPx, maxPx, markerPx, numMarkers);
+  return EquationRules::zoneLimitAllowed(marker, px, minPx, maxPx, markerPx, numMarkers);
 }
 
 void Quillgrid::updateEquationZoneLimitsTextfields() {
-  const int n = numEquations < eqn::MAX_ZONES ? numEquations : eqn::MAX_ZONES;
+  const int n = numEquations < EquationRules::MAX_ZONES ? numEquations : EquationRules::MAX_ZONES;
   for (int j = 0; j < n; ++j) {
     fitPlotZoneMarkers_real_x[j] = roundLimitsToWholeNumbers(fitPlotZoneMarkers_real_x[j]);
     // A limit never placed (no data yet) keeps its start value far below
@@ -234,7 +234,7 @@ void Quillgrid::updateEquationZoneLimitsTextfields() {
   }
   // The last zone's limit is the end of the data: shown, but greyed like
   // the unused zones.
-  for (int j = n - 1 < 0 ? 0 : n - 1; j < eqn::MAX_ZONES; ++j) {
+  for (int j = n - 1 < 0 ? 0 : n - 1; j < EquationRules::MAX_ZONES; ++j) {
     if (j >= n && eqnFit_TF[0][j]) eqnFit_TF[0][j]->setText(FXString::null);
     for (int r = 0; r < 4; ++r)
       if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(argb(0xFFC8C8C8));
@@ -243,7 +243,7 @@ void Quillgrid::updateEquationZoneLimitsTextfields() {
 
 void Quillgrid::defineMinMouseWheelStepSize() {
   if (!fitPlot) return;
-  minMouseWheelStep = eqn::wheelStep(
-      [this](int px) { return getFormattedBoundaryValueForOutput(fitPlot->getRealXfromPixels(px)); },
-      WHEEL_STEP_PIXEL, WHEEL_STEP_SEARCH);
+  minMouseWheelStep = EquationRules::wheelStep(
+      [this](int px) { return getFormattedBoundaryValueForOutput(fitPlot->getRealXfromPixels(px)); }, WHEEL_STEP_PIXEL,
+      WHEEL_STEP_SEARCH);
 }

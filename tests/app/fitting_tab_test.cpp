@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "MainWindowFixture.h"
 #include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
@@ -284,7 +285,7 @@ TEST_F(FittingTabTest, OnlyEnterIsTakenFromTheRefitFields) {
 TEST_F(FittingTabTest, ScaleFactorFromTheConversionList) {
   window();
   delete[] w->conversionFactors;
-  w->conversionFactors = new ConversionFactor[2];
+  w->conversionFactors = new MenuRules::ConversionFactor[2];
   w->conversionFactors[0].factor = 2.54;
   w->conversionFactors[1].factor = 1.0;
   w->numConversionFactors = 2;

@@ -486,12 +486,12 @@ TEST_F(LayoutReachTest, InASmallWindowTheFittingControlsScrollAndThePlotStays) {
 // the order arrows and the fit grid show without scrolling, and every other
 // fitting control is within reach by scrolling up and down, never sideways.
 TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow) {
-  FrameExtents frame;
+  StartUp::FrameExtents frame;
   frame.left = frame.right = 1;
   frame.top = 20;
   frame.bottom = 5;
   w = make();
-  WindowPlacement defaults;
+  StartUp::WindowPlacement defaults;
   defaults.x = w->window_x;
   defaults.y = w->window_y;
   defaults.w = w->windowWidth;
@@ -502,12 +502,12 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   }));
   settle(w);
   auto startUpSize = [&](int screenW, int screenH) {
-    const WindowPlacement p =
-        startUpPlacement(defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()),
-                         screenW, screenH, frame);
-    return placeMainWindow(p, false, screenW, screenH, frame).final;
+    const StartUp::WindowPlacement p = StartUp::startUpPlacement(
+        defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()), screenW, screenH,
+        frame);
+    return StartUp::placeMainWindow(p, false, screenW, screenH, frame).final;
   };
-  const WindowPlacement here = startUpSize(w->getRoot()->getWidth(), w->getRoot()->getHeight());
+  const StartUp::WindowPlacement here = startUpSize(w->getRoot()->getWidth(), w->getRoot()->getHeight());
   EXPECT_EQ(w->getWidth(), here.w);
   EXPECT_EQ(w->getHeight(), here.h);
   showTab(3);
@@ -518,7 +518,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   FXScrollWindow* s = w->fittingControlsScroll;
   for (const auto& screen : screens) {
     SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
-    const WindowPlacement p = startUpSize(screen.w, screen.h);
+    const StartUp::WindowPlacement p = startUpSize(screen.w, screen.h);
     w->resize(p.w, p.h);
     ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == p.w && w->getHeight() == p.h; }));
     settle(w);

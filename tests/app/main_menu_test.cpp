@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "Globals.h"
-#include "MenuButtonWin10Style.h"
-#include "MenuTitleWin10Style.h"
 #include "MainWindowFixture.h"
+#include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
+#include "MenuTitleWin10Style.h"
 #include "Quillgrid.h"
 #include "TestHarness.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "MenuRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
@@ -44,7 +45,7 @@ protected:
   void setFactors(const std::vector<std::string>& names) {
     delete[] w->conversionFactors;
     w->numConversionFactors = (int)names.size();
-    w->conversionFactors = new ConversionFactor[names.size()];
+    w->conversionFactors = new MenuRules::ConversionFactor[names.size()];
     for (size_t k = 0; k < names.size(); ++k) {
       w->conversionFactors[k].name = names[k].c_str();
       w->conversionFactors[k].factor = (double)k + 1;
