@@ -1125,6 +1125,17 @@ public:
   long onKeyDownReFit(FX::FXObject* sender, FX::FXSelector sel, void* ptr);
 
   void setUpFittingTab();
+  // One per part of the tab, in their order on the screen.
+  void setUpPlotAndControls(FX::FXComposite* plotColumn);
+  void setUpFittingGrid(FX::FXComposite* row);
+  void setUpFitOptionsRowOne(FX::FXComposite* rows);
+  void setUpFitOptionsRowTwo(FX::FXComposite* rows);
+  void setUpEquationOutputOptions(FX::FXComposite* options);
+  void setUpPlotOptions(FX::FXComposite* options);
+  void setUpAxisScalingGroup(FX::FXComposite* options);
+  void setUpHiddenResultsTable(FX::FXComposite* options);
+  void setUpSmallPlots(FX::FXComposite* outer, FX::FXColor background);
+  void setUpEquationPages(FX::FXComposite* tab);
   void setCurveFitType();
   void showLMPStuff(bool show);
   void setEquationSlopeLabels(bool positive, bool negative);
