@@ -5,6 +5,7 @@
 #include "DataPlot.h"
 #include "MenuButtonWin10Style.h"
 #include "Globals.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "StartUp.h"
 #include "Table_lom2.h"
@@ -16,7 +17,7 @@ using namespace FX;
 using namespace WidgetHelpers;
 
 namespace {
-const int LMP_FIT_TYPE = 5;
+const int LMP_FIT_TYPE = PipelineRules::LMP;
 const int DATA_POINT_TYPE = 4;
 const int MIN_FONT_SIZE = 8;
 const int MAX_FONT_SIZE = 20;

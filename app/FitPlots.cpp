@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "DataPlot.h"
+#include "EquationRules.h"
 #include "Globals.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "WidgetHelpers.h"
@@ -14,9 +16,9 @@ using namespace FX;
 using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
-const int LMP_TYPE = 5;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
+const int LMP_TYPE = PipelineRules::LMP;
 const int BLACK_BACKGROUND = 2;
 }  // namespace
 

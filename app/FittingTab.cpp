@@ -8,6 +8,7 @@
 
 #include "ControlsSplitter.h"
 #include "DataPlot.h"
+#include "EquationRules.h"
 #include "FittedScrollWindow.h"
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
@@ -34,10 +35,10 @@ const FXuint FIELD_OPTS = FRAME_SUNKEN | FRAME_THICK | JUSTIFY_CENTER_X;
 const FXuint READ_ONLY_FIELD_OPTS = FIELD_OPTS | TEXTFIELD_READONLY;
 const FXColor FIT_TAB_GREEN = argb(0xFFC8FFC8);
 const FXColor HIGHLIGHT_YELLOW = argb(0xFFFFFF00);
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
 const int NUM_CURVE_FIT_TYPES = 6;
-const int LMP_TYPE = 5;
+const int LMP_TYPE = PipelineRules::LMP;
 const int LMP_DATA_SOURCE = 2;
 // Columns of the zone-limit fields: room for "-1.000000e+100".
 const int ZONE_LIMIT_COLUMNS = 14;

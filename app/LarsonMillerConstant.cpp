@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ModalSeam.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "TextField_lom2.h"
 #include "WidgetHelpers.h"
@@ -13,7 +14,7 @@ using namespace FX;
 using namespace WidgetHelpers;
 
 namespace {
-const int LMP_TYPE = 5;
+const int LMP_TYPE = PipelineRules::LMP;
 const double MIN_C = 1.0;
 const double MAX_C = 100.0;
 const double START_C = 20.0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChangeWidgetColors.h"
+#include "EquationRules.h"
 #include "Globals.h"
 #include "MenuRules.h"
 #include "ModalSeam.h"
@@ -26,7 +27,7 @@ const int MIN_RECOGNISED_LINES = 30;
 // Files written before this version chose the number of decimals badly.
 const double FIRST_VERSION_WITH_DECIMALS_CHOICE = 1.4;
 // The numbered entries (zone limits, fit orders) have a line per zone.
-const int NUM_ZONES = 6;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
 
 // When setDefaults puts an entry's default.
 enum Put {

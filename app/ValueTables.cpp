@@ -10,6 +10,7 @@
 #include "FittedScrollWindow.h"
 #include "Globals.h"
 #include "ModalSeam.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "ResultField.h"
 #include "Table_lom2.h"
@@ -25,7 +26,7 @@ using namespace WidgetHelpers;
 
 namespace {
 const int LMP_TABLE_ROWS = 1000;
-const int LMP_CURVE_FIT_TYPE = 5;
+const int LMP_CURVE_FIT_TYPE = PipelineRules::LMP;
 const int XY_TABLE_START_ROWS = 1000;
 const int MIN_TABLE_ROWS = 10;
 const int ROW_HEADER_WIDTH = 40;

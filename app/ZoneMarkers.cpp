@@ -16,8 +16,8 @@ using namespace FX;
 using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
 // Pixels of the strip under the fit plot where the zone markers stand,
 // and how far from a marker a press still grabs it.
 const int MARKER_STRIP = 15;
