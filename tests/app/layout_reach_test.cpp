@@ -70,11 +70,9 @@ void collectControls(FXWindow* w, std::vector<FXWindow*>& out) {
 
 class LayoutReachTest : public MainWindowFixture {
 protected:
-  void TearDown() override { delete w; }
-
   // The window as a user first sees it: placed by the start-up timer.
   void start() {
-    w = make();
+    makeWindow();
     ASSERT_TRUE(qgtest::runUntil([&] {
       return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
     }));
@@ -222,8 +220,6 @@ protected:
     s.close();
     return path;
   }
-
-  Quillgrid* w = nullptr;
 };
 
 }  // namespace
@@ -400,7 +396,7 @@ TEST_F(LayoutReachTest, APictureKeepsTheWindowManagersFrameAndTitleBarOnTheScree
 // manager: the frame and the title bar stay on the screen.
 TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
   const int W = qgtest::app()->getRootWindow()->getWidth(), H = qgtest::app()->getRootWindow()->getHeight();
-  w = make();
+  makeWindow();
   giveWindowManagerFrame(w, 1, 1, 20, 5);
   w->placementFromDefaults = false;
   w->window_x = 0;
@@ -418,7 +414,7 @@ TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
 // frame, the title bar above the screen).
 TEST_F(LayoutReachTest, AtStartUpAWindowManagerSlowToShowTheWindowStillGetsItsFramePlaced) {
   const int W = qgtest::app()->getRootWindow()->getWidth(), H = qgtest::app()->getRootWindow()->getHeight();
-  w = make();
+  makeWindow();
   w->hide();  // not shown yet, as while the window manager is busy
   w->placementFromDefaults = false;
   w->window_x = 0;
@@ -490,7 +486,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   frame.left = frame.right = 1;
   frame.top = 20;
   frame.bottom = 5;
-  w = make();
+  makeWindow();
   StartUp::WindowPlacement defaults;
   defaults.x = w->window_x;
   defaults.y = w->window_y;

@@ -14,18 +14,15 @@
 using namespace FX;
 
 namespace {
-class PopUpMenus : public MainWindowFixture {
+class PopUpMenus : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     ev.moved = FALSE;
     ev.root_x = 20;
     ev.root_y = 20;
   }
-  void TearDown() override { delete w; }
-
   long release(int id, FXEvent* e) { return w->handle(nullptr, FXSEL(SEL_RIGHTBUTTONRELEASE, id), e); }
 
   // The entries of a pane: command texts, "-" for separators, with
@@ -53,7 +50,6 @@ protected:
   }
   FXMatrix* factorMatrix() { return w->popUpPane ? dynamic_cast<FXMatrix*>(w->popUpPane->getFirst()) : nullptr; }
 
-  Quillgrid* w = nullptr;
   FXEvent ev;
 };
 

@@ -144,15 +144,8 @@ TEST(XYValuesTableKeys, PercentDifferenceColumnSwallowsTyping) {
 
 // ---- the tables of a real window
 
-class ValueTables : public MainWindowFixture {
+class ValueTables : public OneWindowFixture {
 protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    w = make();
-  }
-  void TearDown() override { delete w; }
-
   // The Image tab's curve-points table and its backup, made here as that
   // tab would make them.
   void makeCurveTables() {
@@ -174,8 +167,6 @@ protected:
   std::string lmp(int r, int c) { return str(w->lmpData_TBL->getItemText(r, c)); }
 
   long send(FXSelector type, int id, void* ptr = nullptr) { return w->handle(nullptr, FXSEL(type, id), ptr); }
-
-  Quillgrid* w = nullptr;
 };
 
 TEST_F(ValueTables, ColumnLayoutsOfTheXYAndLarsonMillerTables) {
