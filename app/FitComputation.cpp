@@ -17,6 +17,11 @@ namespace {
 
 bool isLarsonMiller(const Options& options) { return options.type == PipelineRules::LMP; }
 
+// A fixed y-intercept is taken by the types that fit y itself, not ln y.
+bool interceptApplies(const Options& options) {
+  return options.interceptAsked && (options.type == PipelineRules::X_VS_Y || options.type == PipelineRules::X_VS_LNY);
+}
+
 int zoneCount(int zones) { return std::max(1, std::min(zones, (int)MAX_ZONES)); }
 
 // Keeps the value of larger magnitude.
@@ -209,12 +214,6 @@ Zones splitIntoZones(const Points& points, const Options& options, const double*
   return zones;
 }
 
-namespace {
-bool interceptApplies(const Options& options) {
-  return options.interceptAsked && (options.type == PipelineRules::X_VS_Y || options.type == PipelineRules::X_VS_LNY);
-}
-}  // namespace
-
 bool interceptMissing(const Zones& zones, const Options& options) {
   if (!interceptApplies(options) || options.haveIntercept) return false;
   for (int z = 0; z < zones.n; ++z)
@@ -291,32 +290,6 @@ RowResults rowResults(const Points& points, const Zones& zones, const Fits& fits
   return results;
 }
 
-Curve fittedCurve(int count, const Points& points, const Zones& zones, const Fits& fits) {
-  Curve curve;
-  if (count < 0) count = 0;
-  curve.x.resize(count);
-  curve.y.resize(count);
-  ZonePolynomial polynomial;
-  for (int k = 0; k < count; ++k) {
-    const double x = curve.x[k] =
-        count > 1 ? points.xmin + k * (points.xmax - points.xmin) / (count - 1) : points.xmin;
-    const int zone = eqn::zoneIndex(zones.b, zones.n, x);
-    if (!fits.fitted[zone]) {
-      curve.y[k] = NAN;
-      continue;
-    }
-    // The decimals only shape the formula text, which the curve does not use.
-    polynomial.use(zone, zones, fits, 0);
-    const double y = curve.y[k] = polynomial.value.getValue(x);
-    const double slope = polynomial.slope.getValue(x);
-    if (slope > 0) curve.positiveSlope = true;
-    if (slope < 0) curve.negativeSlope = true;
-    if (y < curve.ymin) curve.ymin = y;
-    if (y > curve.ymax) curve.ymax = y;
-  }
-  return curve;
-}
-
 FXString zoneFormula(const Zones& zones, const Fits& fits, int z, int numberForm, const FXString& variable,
                      const Options& options) {
   ExcelEquation polynomial;
@@ -352,6 +325,32 @@ Texts zoneTexts(const Points& points, const Zones& zones, const Fits& fits, cons
   for (int adjusted = 0; adjusted < 2; ++adjusted)
     texts.copied[adjusted] = copiedEquations(adjusted, points, zones, fits, rows, texts, options);
   return texts;
+}
+
+Curve fittedCurve(int count, const Points& points, const Zones& zones, const Fits& fits) {
+  Curve curve;
+  if (count < 0) count = 0;
+  curve.x.resize(count);
+  curve.y.resize(count);
+  ZonePolynomial polynomial;
+  for (int k = 0; k < count; ++k) {
+    const double x = curve.x[k] =
+        count > 1 ? points.xmin + k * (points.xmax - points.xmin) / (count - 1) : points.xmin;
+    const int zone = eqn::zoneIndex(zones.b, zones.n, x);
+    if (!fits.fitted[zone]) {
+      curve.y[k] = NAN;
+      continue;
+    }
+    // The decimals only shape the formula text, which the curve does not use.
+    polynomial.use(zone, zones, fits, 0);
+    const double y = curve.y[k] = polynomial.value.getValue(x);
+    const double slope = polynomial.slope.getValue(x);
+    if (slope > 0) curve.positiveSlope = true;
+    if (slope < 0) curve.negativeSlope = true;
+    if (y < curve.ymin) curve.ymin = y;
+    if (y > curve.ymax) curve.ymax = y;
+  }
+  return curve;
 }
 
 FXString larsonMillerNote(const Result& result, const Options& options, const FXString& lmpLow,
@@ -412,8 +411,8 @@ Result compute(const std::vector<Row>& rows, const Options& options, const doubl
   }
   result.fits = fitZones(result.zones, options);
   result.rows = rowResults(result.points, result.zones, result.fits, options);
-  result.curve = fittedCurve(curvePoints, result.points, result.zones, result.fits);
   result.texts = zoneTexts(result.points, result.zones, result.fits, result.rows, options);
+  result.curve = fittedCurve(curvePoints, result.points, result.zones, result.fits);
   return result;
 }
 

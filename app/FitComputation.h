@@ -6,10 +6,10 @@
 // equations and the Larson-Miller summary note).
 //
 // The main window's run (Quillgrid::getQuillgrid) reads its widgets into
-// these inputs, calls the steps below in the order compute() calls them,
-// and writes what each returns; between the steps it places the zone
-// limits over the data and shows its messages. compute() runs every step
-// at once, for a fit without a window.
+// these inputs, calls the steps below in the order they stand here, and
+// writes what each returns; between the steps it places the zone limits
+// over the data and shows its messages. compute() runs the steps at once,
+// for a fit without a window.
 #ifndef QUILLGRID_FITCOMPUTATION_H
 #define QUILLGRID_FITCOMPUTATION_H
 
@@ -40,7 +40,7 @@ struct Options {
   double C = 20.0;             // the Larson-Miller constant
   // The zones and their fits.
   int zones = 1;                                 // 1 .. MAX_ZONES
-  int orders[MAX_ZONES] = {1, 1, 1, 1, 1, 1};    // as asked for ("fit_order")
+  int orders[MAX_ZONES] = {1, 1, 1, 1, 1, 1};    // as asked for; a zone fits 1 .. 15
   int overlap = 0;                               // points each zone takes of its neighbours
   bool interceptAsked = false;                   // a fixed y-intercept (types 0 and 2 take it)
   bool haveIntercept = false;                    // the intercept field holds a number
@@ -204,9 +204,6 @@ Fits fitZones(const Zones& zones, const Options& options);
 // Per row, in the order of the rows: its zone, the fit and the difference.
 RowResults rowResults(const Points& points, const Zones& zones, const Fits& fits, const Options& options);
 
-// The fitted curve of `count` points over the data's x.
-Curve fittedCurve(int count, const Points& points, const Zones& zones, const Fits& fits);
-
 // Zone z's formula with its numbers in an ExcelEquation::NumberForm and
 // the given variable, as the formula field shows it.
 FX::FXString zoneFormula(const Zones& zones, const Fits& fits, int z, int numberForm, const FX::FXString& variable,
@@ -217,13 +214,16 @@ FX::FXString zoneFormula(const Zones& zones, const Fits& fits, int z, int number
 Texts zoneTexts(const Points& points, const Zones& zones, const Fits& fits, const RowResults& rows,
                 const Options& options);
 
-// The note of the fit plots after a Larson-Miller fit (of the steps up to
-// zoneTexts), with the range of the parameter as its fields' tool tips
+// The fitted curve of `count` points over the data's x.
+Curve fittedCurve(int count, const Points& points, const Zones& zones, const Fits& fits);
+
+// The note of the fit plots after a Larson-Miller fit (of the steps before
+// it), with the range of the parameter as its fields' tool tips
 // show it.
 FX::FXString larsonMillerNote(const Result& result, const Options& options, const FX::FXString& lmpLow,
                               const FX::FXString& lmpHigh);
 
-// Every step up to zoneTexts at once, stopping where the run would refuse
+// Every step but the note at once, stopping where the run would refuse
 // (no rows: NO_DATA); the fitted curve has curvePoints points.
 Result compute(const std::vector<Row>& rows, const Options& options, const double* innerLimits,
                int curvePoints = 100);

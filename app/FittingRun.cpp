@@ -212,6 +212,7 @@ bool Quillgrid::startFitRun(FitRun& run) {
   if (!checkDataSourceIsSetCorrectly()) return false;
   clearFitColumnsOfDataSource();
 
+  FitComputation::Options& options = run.options;
   // The spreadsheet cell that stands for x.
   if (excel_cell_TF) {
     FXString cell = excel_cell_TF->getText();
@@ -220,14 +221,13 @@ bool Quillgrid::startFitRun(FitRun& run) {
     excel_cell_TF->setText(cell);
     // Without a cell the formulas would read LN() or (1/): no name.
     if (!cell.empty() || isChecked(lmp_ZELK_formatting_Chk)) {
-      run.options.variable = getVariableName();
-      run.options.noteVariable = getVariableName(true);
+      options.variable = getVariableName();
+      options.noteVariable = getVariableName(true);
     }
   }
-  if (run.options.variable.empty() && excel_cell_TF) excel_cell_TF->setBackColor(RED);
+  if (options.variable.empty() && excel_cell_TF) excel_cell_TF->setBackColor(RED);
 
   run.lmp = curveFitType == LMP_TYPE;
-  FitComputation::Options& options = run.options;
   options.cText = fieldText(lmp_C_TF);
   options.decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
   options.commaDecimal = useCommaForDecimal;
