@@ -32,8 +32,6 @@ bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE
 
 FXString fieldText(FXTextField* field) { return field ? field->getText() : FXString::null; }
 
-FXString tipText(FXTextField* field) { return field ? field->getTipText() : FXString::null; }
-
 void setFieldText(FXTextField* field, const FXString& text) {
   if (field) field->setText(text);
 }
@@ -499,7 +497,9 @@ void Quillgrid::writeLarsonMillerSummary(FitRun& run) {
     setCell(hiddenLMPStuff_TBL, z, 5, "'" + result.texts.largestDiff[z] + "%");
     setCell(hiddenLMPStuff_TBL, z, 6, result.texts.formula[z]);
   }
-  plotNote = FitComputation::larsonMillerNote(result, run.options, tipText(lmpMin_TF), tipText(lmpMax_TF));
+  const FXString lmpLow = lmpMin_TF ? lmpMin_TF->getTipText() : FXString::null;
+  const FXString lmpHigh = lmpMax_TF ? lmpMax_TF->getTipText() : FXString::null;
+  plotNote = FitComputation::larsonMillerNote(result, run.options, lmpLow, lmpHigh);
   if (run.positiveSlope && lmp_C_TF) lmp_C_TF->setBackColor(YELLOW);
 }
 
