@@ -174,7 +174,4 @@ int wheelStep(const std::function<FX::FXString(int)>& textAtPixel, int centre, i
 
 }  // namespace EquationRules
 
-// The short name the fitting run's code was written with.
-namespace eqn = EquationRules;
-
 #endif

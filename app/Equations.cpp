@@ -154,12 +154,16 @@ void Quillgrid::fillCoefficientsTable(int zone, int order, double* coef) {
 
 void Quillgrid::fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16],
                                                double s10, const bool* fitted) {
-  const StepClock clock(fitStepTimes, "adjusted coefficient tables");
   double adjusted[EquationRules::MAX_ZONES][EquationRules::MAX_COEFFICIENTS];
   const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
-  if (!EquationRules::adjustedCoefficients(anchorZone, numEquations, fit_order, exponents, b, coef, s10, decimals,
-                                           adjusted, fitted))
-    return;
+  if (EquationRules::adjustedCoefficients(anchorZone, numEquations, fit_order, exponents, b, coef, s10, decimals, adjusted,
+                                fitted))
+    writeAdjustedCoefficients(adjusted, fitted);
+}
+
+void Quillgrid::writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted) {
+  const StepClock clock(fitStepTimes, "adjusted coefficient tables");
+  const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
   for (int j = 0; j < numEquations && j < EquationRules::MAX_ZONES; ++j) {
     // A zone that was not fitted has no coefficients to show.
     if (fitted && !fitted[j]) continue;

@@ -1,35 +1,34 @@
-// The fitting run: reads the rows of the data source, transforms them by
-// the curve fit type, splits them into equation zones, fits one polynomial
-// per zone and writes every result (differences per row, statistics,
-// coefficient tables, formulas, the results table, the Larson-Miller
-// summary and the series of the fit plots).
+// The fitting run of the main window: each step reads its widgets, has
+// FitComputation do the arithmetic (the rows read as points of the curve
+// fit type, the equation zones, one polynomial per zone, the results of
+// every row, the fitted curve and the equation texts) and writes what it
+// returns: differences per row, statistics, coefficient tables, formulas,
+// the results table, the Larson-Miller summary and the series of the fit
+// plots. The messages of a refused run and the warning that equations as
+// written lose their fit are the window's.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
-#include "CurveFitting.h"
+#include "DataPlot.h"
 #include "EquationRules.h"
-#include "ExcelEquation.h"
+#include "FitComputation.h"
 #include "ModalSeam.h"
 #include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = eqn::MAX_ZONES;
-const int NUM_COEFFICIENTS = eqn::MAX_COEFFICIENTS;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
 const int LMP_TYPE = PipelineRules::LMP;
 const FXColor RED = argb(0xFFFF0000);
 const FXColor YELLOW = argb(0xFFFFFF00);
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
-
-FXString fieldText(FXTextField* field) { return field ? field->getText() : FXString::null; }
 
 void setFieldText(FXTextField* field, const FXString& text) {
   if (field) field->setText(text);
@@ -42,24 +41,6 @@ void setCell(Table* table, int row, int column, const FXString& text) {
   if (table && row >= 0 && column >= 0 && row < table->getNumRows() && column < table->getNumColumns())
     table->setItemText(row, column, text);
 }
-
-// Keeps the value of larger magnitude.
-void keepLarger(double& kept, double value) {
-  if (std::fabs(value) > std::fabs(kept)) kept = value;
-}
-
-// A polynomial of a zone (coefficients in the user's x) loaded into a
-// formula object, with its derivative.
-struct ZonePolynomial {
-  ExcelEquation value;
-  ExcelEquation slope;
-  int zone = -1;
-  void load(int z, int order, const double* coef, const int* exponents, int decimals) {
-    zone = z;
-    value.getExcelEquation(order + 1, "A1", decimals, coef, exponents);
-    slope.getExcelEquationDerivative(order + 1, "A1", decimals, coef, exponents);
-  }
-};
 
 const char* sourceTableName(int dataSource) {
   switch (dataSource) {
@@ -88,60 +69,20 @@ FXString rowsNotFittedText(Table_lom2* table, bool lmp, int first) {
       }
   return count ? PipelineRules::rowsAfterDataText(count, first + 1, dataCellsName(lmp)) : FXString::null;
 }
-
-// The author's form of the copied equation texts.
-FXString authorForm(FXString text) {
-  text.substitute("*x", "x", true);
-  text.substitute("x^", "x", true);
-  text.substitute("e", "E", true);
-  text.substitute("Eqn", "eqn", true);
-  text.substitute("adjustEd", "adjusted", true);
-  return text;
-}
 }  // namespace
 
 // The working data of one fitting run, filled step by step.
 struct Quillgrid::FitRun {
-  // Set when the run starts.
   bool lmp = false;
-  FXString variable;  // empty: the formulas cannot be written
-  FXString noteVariable;  // the variable as the plot's note writes it
-  double C = 20.0;
-  FXString cText;
-  int decimals = 0;
-
-  // The data: the table row of every point (table order) and, for the
-  // Larson-Miller fit, the temperatures of the points (sorted with them).
+  // The options, read from their widgets by the steps that need them.
+  FitComputation::Options options;
+  // The table row of every data point (table order) and its cells.
   std::vector<int> rows;
-  int numPoints = 0;
-  std::vector<double> temperatures;
-  FXString temperatureList;
-
-  // The zones: their limits, the zone of every sorted point and the
-  // points each zone's fit takes.
-  int n = 1;
-  int overlap = 0;
-  double b[NUM_ZONES + 1] = {0};
-  int orders[NUM_ZONES] = {0};
-  std::vector<int> zoneOf;
-  std::vector<int> members[NUM_ZONES];
-  bool fixedZone[NUM_ZONES] = {false};
-
-  // The fits, in the user's x.
-  double coef[NUM_ZONES][NUM_COEFFICIENTS] = {{0}};
-  double r2[NUM_ZONES] = {0}, adjustedR2[NUM_ZONES] = {0}, chi2[NUM_ZONES] = {0};
-  bool fitted[NUM_ZONES] = {false};
-  // The fit's own values at the points it took (members order), and
-  // whether R² is defined (the zone's y are not all equal).
-  std::vector<double> fittedValues[NUM_ZONES];
-  bool r2Defined[NUM_ZONES] = {false};
-  int anchorZone = -1;
-  int exponents[NUM_COEFFICIENTS] = {0};
-
-  // What the results of the rows and the fitted curve found.
-  double largestDiff[NUM_ZONES] = {0};
+  std::vector<FitComputation::Row> cells;
+  // What the steps of the computation returned.
+  FitComputation::Result result;
+  // The slopes the rows and the fitted curve have.
   bool positiveSlope = false, negativeSlope = false;
-  double largestV = 0;
 };
 
 std::vector<int> Quillgrid::getDataPointRows(int n, int* leftOut) {
@@ -165,16 +106,59 @@ std::vector<int> Quillgrid::getDataPointRows(int n, int* leftOut) {
 
 void Quillgrid::getPlotXYData(int n, bool* xOk, bool* yOk, bool* tOk, double* temperatures, FXString* temperatureList,
                               double* xs, double* ys, const std::vector<int>* dataPointRows) {
-  *xOk = *yOk = *tOk = true;
+  FitRun run;
+  // Rows whose cells hold text that is not a number are no data points.
+  run.rows = dataPointRows ? *dataPointRows : getDataPointRows(n, nullptr);
+  readFitPoints(n, run, temperatureList ? *temperatureList : FXString::null);
+  const FitComputation::Points& points = run.result.points;
+  *xOk = points.xOk;
+  *yOk = points.yOk;
+  *tOk = points.tOk;
+  if (temperatureList) *temperatureList = points.temperatureList;
+  for (size_t k = 0; k < points.x.size(); ++k) {
+    if (temperatures && k < points.temperatures.size()) temperatures[k] = points.temperatures[k];
+    if (xs && ys) {
+      xs[k] = points.x[k];
+      ys[k] = points.y[k];
+    }
+  }
+}
+
+void Quillgrid::readFitPoints(int n, FitRun& run, const FXString& temperatureList) {
   plotXmin = plotYmin = 1e99;
   plotXmax = plotYmax = -1e99;
   plotRangeKnown = true;
   minTemperature = 1e100;
   maxTemperature = -1;
+  readRowOptions(run);
+  FitComputation::Points& points = run.result.points;
+  points = FitComputation::Points();
+  points.temperatureList = temperatureList;
+  if (!run.lmp && n > 0 && (!checkDataSourceIsSetCorrectly() || !dataSourceTable)) {
+    points.xOk = points.yOk = false;
+    return;
+  }
+  // The Larson-Miller parameters go in as one change of their table.
+  const CellBatch_lom2 batch(run.lmp ? lmpData_TBL : nullptr);
+  readFitCells(run);
+  points = FitComputation::readPoints(run.cells, run.options, temperatureList);
+  for (size_t k = 0; k < points.lmp.size(); ++k)
+    setCell(lmpData_TBL, run.rows[k], 3, FXStringFormat("%.0lf", points.lmp[k]));
+  plotXmin = points.xmin;
+  plotXmax = points.xmax;
+  plotYmin = points.ymin;
+  plotYmax = points.ymax;
+  minTemperature = points.minTemperature;
+  maxTemperature = points.maxTemperature;
+}
 
-  const double C = lmp_C_TF ? lmp_C_TF->toDouble() : 20.0;
+void Quillgrid::readRowOptions(FitRun& run) {
+  FitComputation::Options& options = run.options;
+  run.lmp = curveFitType == LMP_TYPE;
+  options.type = curveFitType;
+  options.C = lmp_C_TF ? lmp_C_TF->toDouble() : 20.0;
   onCmdXaxisTemperatureUnits(nullptr, 0, nullptr);
-
+  options.temperatureScale = isChecked(xAxisIsTemperature_Chk) ? temperatureScale : -1;
   if (y_axisScaleFactor) {
     yAxisScaleFactor = y_axisScaleFactor->toDouble();
     if (yAxisScaleFactor < 1e-50) {
@@ -183,57 +167,18 @@ void Quillgrid::getPlotXYData(int n, bool* xOk, bool* yOk, bool* tOk, double* te
     }
   }
   setScaleFactorTextfieldBackColor();
+  options.scaleFactor = yAxisScaleFactor;
+}
 
-  FXString list = temperatureList ? *temperatureList : FXString::null;
-  const bool store = xs && ys;
-  const bool lmp = curveFitType == LMP_TYPE;
-  if (!lmp && n > 0 && (!checkDataSourceIsSetCorrectly() || !dataSourceTable)) {
-    *xOk = *yOk = false;
-    return;
+void Quillgrid::readFitCells(FitRun& run) {
+  Table_lom2* table = run.lmp ? lmpData_TBL : dataSourceTable;
+  run.cells.assign(table ? run.rows.size() : 0, FitComputation::Row());
+  for (size_t k = 0; k < run.cells.size(); ++k) {
+    FitComputation::Row& row = run.cells[k];
+    row.x = table->toDouble(run.rows[k], 0);
+    row.y = table->toDouble(run.rows[k], 1);
+    if (run.lmp) row.temperature = table->toDouble(run.rows[k], 2);
   }
-  // Rows whose cells hold text that is not a number are no data points.
-  std::vector<int> foundRows;
-  if (!dataPointRows) foundRows = getDataPointRows(n, nullptr);
-  const std::vector<int>& rows = dataPointRows ? *dataPointRows : foundRows;
-  // The Larson-Miller parameters go in as one change of their table.
-  const CellBatch_lom2 batch(lmp ? lmpData_TBL : nullptr);
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const int i = rows[k];
-    double x = 0, y = 0;
-    if (lmp) {
-      const double time = lmpData_TBL->toDouble(i, 0);
-      const double stress = lmpData_TBL->toDouble(i, 1);
-      const double T = lmpData_TBL->toDouble(i, 2);
-      // A temperature of exactly 0 is accepted (LMP 0).
-      if (time <= 0 || stress <= 0 || T < 0) {
-        *tOk = false;
-        break;
-      }
-      *tOk = true;
-      const double lmpValue = PipelineRules::lmpValue(time, C, T);
-      x = lmpValue * 0.001;
-      y = std::log(stress);
-      if (temperatures) temperatures[k] = T;
-      const FXString t = FXStringFormat("%.0lf ", T);
-      if (list.find(t) < 0) list += t;
-      setCell(lmpData_TBL, i, 3, FXStringFormat("%.0lf", lmpValue));
-      if (T < minTemperature) minTemperature = T;
-      if (T > maxTemperature) maxTemperature = T;
-    } else {
-      PipelineRules::transformRow(curveFitType, getConvertedTemperature(dataSourceTable->toDouble(i, 0)),
-                                  dataSourceTable->toDouble(i, 1) * yAxisScaleFactor, &x, &y, xOk, yOk);
-      if (!*xOk || !*yOk) break;
-    }
-    if (x < plotXmin) plotXmin = x;
-    if (x > plotXmax) plotXmax = x;
-    if (y < plotYmin) plotYmin = y;
-    if (y > plotYmax) plotYmax = y;
-    if (store) {
-      xs[k] = x;
-      ys[k] = y;
-    }
-  }
-  if (temperatureList) *temperatureList = list;
 }
 
 bool Quillgrid::getQuillgrid() {
@@ -251,8 +196,9 @@ bool Quillgrid::getQuillgrid() {
   return true;
 }
 
-// Clears every result, and reads the options of the run: the variable of
-// the formulas, the Larson-Miller constant and the decimals.
+// Clears every result, and reads the options of the run's texts: the
+// variable of the formulas, the Larson-Miller constant as shown, the
+// decimals and the forms of the numbers and limits.
 bool Quillgrid::startFitRun(FitRun& run) {
   const StepClock clock(fitStepTimes, "clearing and options");
   maxAbsPercentDiff = 0;
@@ -262,6 +208,7 @@ bool Quillgrid::startFitRun(FitRun& run) {
   if (!checkDataSourceIsSetCorrectly()) return false;
   clearFitColumnsOfDataSource();
 
+  FitComputation::Options& options = run.options;
   // The spreadsheet cell that stands for x.
   if (excel_cell_TF) {
     FXString cell = excel_cell_TF->getText();
@@ -270,16 +217,21 @@ bool Quillgrid::startFitRun(FitRun& run) {
     excel_cell_TF->setText(cell);
     // Without a cell the formulas would read LN() or (1/): no name.
     if (!cell.empty() || isChecked(lmp_ZELK_formatting_Chk)) {
-      run.variable = getVariableName();
-      run.noteVariable = getVariableName(true);
+      options.variable = getVariableName();
+      options.noteVariable = getVariableName(true);
     }
   }
-  if (run.variable.empty() && excel_cell_TF) excel_cell_TF->setBackColor(RED);
+  if (options.variable.empty() && excel_cell_TF) excel_cell_TF->setBackColor(RED);
 
   run.lmp = curveFitType == LMP_TYPE;
-  run.C = run.lmp && lmp_C_TF ? lmp_C_TF->toDouble() : 20.0;
-  run.cText = fieldText(lmp_C_TF);
-  run.decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
+  options.cText = fieldText(lmp_C_TF);
+  options.decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
+  options.commaDecimal = useCommaForDecimal;
+  options.simpleFormat = isChecked(lmp_ZELK_formatting_Chk);
+  options.authorMode = authorMode;
+  options.xIsTemperature = isChecked(xAxisIsTemperature_Chk);
+  options.wholeNumberLimits = isChecked(forceXBoundariesToWholeNumbers_Chk);
+  options.limitsAsNumbers = isChecked(writeBoundaryValuesAsNumbersNotLn_Chk);
   return true;
 }
 
@@ -289,7 +241,7 @@ bool Quillgrid::gatherFitData(FitRun& run) {
   const int leading = getNumberOfRowsWithData();
   int leftOut = 0;
   run.rows = getDataPointRows(leading, &leftOut);
-  numRowsWithData = run.numPoints = (int)run.rows.size();
+  numRowsWithData = (int)run.rows.size();
   if (numRowsWithData == 0) {
     drawFitPlots(true);
     FXString text = FXStringFormat("You have your data source as %s but there is no data in this table.",
@@ -302,18 +254,19 @@ bool Quillgrid::gatherFitData(FitRun& run) {
   tellLeftOutRows(run, leading, leftOut);
 
   freePlotDataArrays();
-  run.temperatures.assign(run.lmp ? run.numPoints : 0, 0.0);
   allocatePlotDataArrays(2);
-  bool xOk = true, yOk = true, tOk = true;
-  getPlotXYData(leading, &xOk, &yOk, &tOk, run.lmp ? run.temperatures.data() : nullptr, &run.temperatureList,
-                plotDataX[0], plotDataY[0], &run.rows);
-  if (xOk && yOk && tOk) {
+  readFitPoints(leading, run, FXString::null);
+  const FitComputation::Points& points = run.result.points;
+  if (points.ok()) {
+    std::copy(points.x.begin(), points.x.end(), plotDataX[0]);
+    std::copy(points.y.begin(), points.y.end(), plotDataY[0]);
     scaleFactorOfFit = yAxisScaleFactor;
     return true;
   }
   freePlotDataArrays();
+  const bool xOk = points.xOk, yOk = points.yOk;
   FXString text;
-  if (!tOk && xOk && yOk) {
+  if (!points.tOk && xOk && yOk) {
     text = "Some of your time/stress/temperature values are too small, all values must be greater than 0.";
   } else {
     const char* which = !xOk && !yOk ? "x and y" : (!xOk ? "x" : "y");
@@ -334,7 +287,7 @@ void Quillgrid::tellLeftOutRows(FitRun& run, int leading, int leftOut) {
   }
   FXString told = FXStringFormat("%d:", run.lmp ? 2 : dataSource);
   for (int row = 0, k = 0; row < leading; ++row) {
-    if (k < run.numPoints && run.rows[k] == row)
+    if (k < (int)run.rows.size() && run.rows[k] == row)
       ++k;
     else
       told += FXStringFormat("%d,", row);
@@ -350,16 +303,15 @@ void Quillgrid::tellLeftOutRows(FitRun& run, int leading, int leftOut) {
 }
 
 // The zone limits, the points sorted by x and split into zones, and the
-// check that every zone's fit takes more points than its order. The fits
-// see x as given: the least-squares fit maps x onto [-1, 1] itself, and a
-// decimal scaling of x would only round every value once more.
+// check that every zone's fit takes more points than its order.
 bool Quillgrid::splitIntoZones(FitRun& run) {
   const StepClock clock(fitStepTimes, "sorting and zones");
-  run.overlap = currentItemNumber(numOfOverlapPoints_LB);
-  if (run.overlap < 0) run.overlap = 0;
+  FitComputation::Options& options = run.options;
+  options.overlap = currentItemNumber(numOfOverlapPoints_LB);
   if (numEquations < 1) numEquations = 1;
   if (numEquations > NUM_ZONES) numEquations = NUM_ZONES;
-  const int n = run.n = numEquations;
+  options.zones = numEquations;
+  for (int z = 0; z < NUM_ZONES; ++z) options.orders[z] = fit_order[z];
   // The limits are kept inside the data, or spread evenly over data that
   // replaced the table's earlier data; the plot is drawn only once the
   // fit is made, so a refused run shows no fit.
@@ -368,110 +320,65 @@ bool Quillgrid::splitIntoZones(FitRun& run) {
   if (newData) zoneLimitsForNewData[source] = false;
   placeZoneMarkers(newData, false);
 
-  // The end margins widen the range for either sign, so the smallest and
-  // the largest point always lie inside.
-  PipelineRules::outerZoneLimits(plotXmin, plotXmax, &run.b[0], &run.b[n]);
   // The inner limits are the limits' own values; their fields show them
   // rounded.
-  for (int j = 1; j < n; ++j) run.b[j] = fitPlotZoneMarkers_real_x[j - 1];
-
-  const int numPoints = run.numPoints;
-  double* px = plotDataX[0];
-  double* py = plotDataY[0];
+  const FitComputation::Zones& zones = run.result.zones =
+      FitComputation::splitIntoZones(run.result.points, options, fitPlotZoneMarkers_real_x);
+  // Series 0 in the order of x; the Larson-Miller points keep the colour of
+  // their temperature.
+  const int numPoints = (int)zones.x.size();
   if (run.lmp) {
-    assignLMPcellColorIcons(run.temperatureList, run.rows);
-    shell(px, py, run.temperatures.data(), plotPointColors[0], numPoints, true);
-  } else {
-    shell(px, py, numPoints, true);
+    assignLMPcellColorIcons(run.result.points.temperatureList, run.rows);
+    const std::vector<FXColor> colors(plotPointColors[0], plotPointColors[0] + numPoints);
+    for (int i = 0; i < numPoints; ++i) plotPointColors[0][i] = colors[zones.sortedRow[i]];
   }
-  run.zoneOf.resize(numPoints);
-  for (int i = 0; i < numPoints; ++i) run.zoneOf[i] = getZoneIndex(run.b, px[i]);
-  PipelineRules::pointsOfZones(run.zoneOf.data(), numPoints, n, run.overlap, run.members);
-  PipelineRules::fixedInterceptZones(run.b, n, run.fixedZone);
-
-  for (int z = 0; z < NUM_ZONES; ++z) run.orders[z] = eqn::clampFitOrder(fit_order[z], eqn::MAX_FIT_ORDER);
-  for (int j = 0; j < n; ++j)
-    if ((int)run.members[j].size() <= run.orders[j]) {
-      freePlotDataArrays();
-      ModalSeam::error(this, MBOX_OK, "Bad boundaries",
-                       FXStringFormat("There are not enough points between %s and %s for a %d-order fit (Eqn. #%d) "
-                                      "with %d overlap points.",
-                                      getFormattedNumberFoxAxis(0, run.b[j]).text(),
-                                      getFormattedNumberFoxAxis(0, run.b[j + 1]).text(), run.orders[j], j + 1,
-                                      run.overlap));
-      return false;
-    }
-  return true;
+  std::copy(zones.x.begin(), zones.x.end(), plotDataX[0]);
+  std::copy(zones.y.begin(), zones.y.end(), plotDataY[0]);
+  const int j = zones.shortZone;
+  if (j < 0) return true;
+  freePlotDataArrays();
+  ModalSeam::error(this, MBOX_OK, "Bad boundaries",
+                   FXStringFormat("There are not enough points between %s and %s for a %d-order fit (Eqn. #%d) "
+                                  "with %d overlap points.",
+                                  getFormattedNumberFoxAxis(0, zones.b[j]).text(),
+                                  getFormattedNumberFoxAxis(0, zones.b[j + 1]).text(), zones.orders[j], j + 1,
+                                  zones.overlap));
+  return false;
 }
 
 // One least-squares fit per zone, through the fixed y-intercept where it
-// is asked for; the points take their zone's colour, and the zone where
-// the smallest y lies anchors the adjusted equations.
+// is asked for; the points take their zone's colour.
 bool Quillgrid::fitZones(FitRun& run) {
   const StepClock clock(fitStepTimes, "least-squares solves");
-  const bool useIntercept = isChecked(setEqnYIntercept_Chk) && (curveFitType == 0 || curveFitType == 2);
+  FitComputation::Options& options = run.options;
+  options.interceptAsked = isChecked(setEqnYIntercept_Chk);
   if (equation_Y_intercept_TF) equation_Y_intercept_TF->setBackColor(defaultTextFieldBackColor);
   // An empty text, or one that is not a number, has no intercept to give.
   double intercept = 0;
-  const bool haveIntercept = interceptValue(&intercept);
+  options.haveIntercept = interceptValue(&intercept);
+  options.intercept = intercept;
   interceptOfFit = NAN;
-  for (int z = 0; z < run.n; ++z)
-    if (useIntercept && run.fixedZone[z] && !haveIntercept) {
-      if (equation_Y_intercept_TF) equation_Y_intercept_TF->setBackColor(RED);
-      freePlotDataArrays();
-      ModalSeam::error(this, MBOX_OK, "Illegal Y-intercept value", "Check your value for the Y-intercept.");
-      return false;
-    }
-
-  const double* px = plotDataX[0];
-  const double* py = plotDataY[0];
-  double smallestY = 0;
-  for (int i = 0; i < run.numPoints; ++i)
-    if (std::fabs(py[i]) > smallestY) smallestY = std::fabs(py[i]);
-  for (int z = 0; z < run.n; ++z) {
-    std::vector<double> fx, fy;
-    for (int i : run.members[z]) {
-      fx.push_back(px[i]);
-      fy.push_back(py[i]);
-      if (!run.lmp) plotPointColors[0][i] = getPlotPointColor(static_cast<unsigned>(run.zoneOf[i]));
-      if (py[i] < smallestY) {
-        smallestY = py[i];
-        run.anchorZone = z;
-      }
-    }
-    CurveFitting fitting;
-    const bool fixed = useIntercept && run.fixedZone[z];
-    if (fixed) interceptOfFit = intercept;
-    run.fittedValues[z].assign(fx.size(), 0.0);
-    run.fitted[z] = fitting.leastSquares((int)fx.size(), run.orders[z], fx.data(), fy.data(), fixed,
-                                         fixed ? intercept : 0.0, run.coef[z], &run.chi2[z], &run.r2[z],
-                                         &run.adjustedR2[z], run.fittedValues[z].data());
-    if (!run.fitted[z]) run.fittedValues[z].clear();
-    run.r2Defined[z] = std::adjacent_find(fy.begin(), fy.end(), std::not_equal_to<double>()) != fy.end();
-    // A zone that could not be fitted keeps no coefficients.
-    for (int k = 0; k < NUM_COEFFICIENTS; ++k)
-      if (!run.fitted[z] || k > run.orders[z]) run.coef[z][k] = 0;
+  const FitComputation::Zones& zones = run.result.zones;
+  if (FitComputation::interceptMissing(zones, options)) {
+    if (equation_Y_intercept_TF) equation_Y_intercept_TF->setBackColor(RED);
+    freePlotDataArrays();
+    ModalSeam::error(this, MBOX_OK, "Illegal Y-intercept value", "Check your value for the Y-intercept.");
+    return false;
   }
-  for (int k = 0; k < NUM_COEFFICIENTS; ++k) run.exponents[k] = k;
+  run.result.fits = FitComputation::fitZones(zones, options);
+  if (run.result.fits.interceptFixed) interceptOfFit = intercept;
+  if (!run.lmp)
+    for (int z = 0; z < zones.n; ++z)
+      for (int i : zones.members[z]) plotPointColors[0][i] = getPlotPointColor(static_cast<unsigned>(zones.zoneOf[i]));
   return true;
 }
 
 // The mismatch of neighbouring zones at their common limit.
 void Quillgrid::writeZoneMismatches(FitRun& run) {
   const StepClock clock(fitStepTimes, "zone mismatches");
-  for (int j = 0; j + 1 < run.n; ++j) {
-    if (!run.fitted[j] || !run.fitted[j + 1]) continue;
-    const double v = run.b[j + 1];
-    ZonePolynomial p1, p2;
-    p1.load(j, run.orders[j], run.coef[j], run.exponents, run.decimals);
-    p2.load(j + 1, run.orders[j + 1], run.coef[j + 1], run.exponents, run.decimals);
-    double y1 = p1.value.getValue(v), y2 = p2.value.getValue(v);
-    if (run.lmp) {
-      y1 = std::exp(y1);
-      y2 = std::exp(y2);
-    }
-    if (y1 != 0) setFieldText(eqnFit_TF[3][j], FXStringFormat("%.4lf%%", (y1 - y2) * 100 / y1));
-  }
+  const FitComputation::Fits& fits = run.result.fits;
+  for (int j = 0; j + 1 < run.result.zones.n; ++j)
+    if (fits.haveMismatch[j]) setFieldText(eqnFit_TF[3][j], FXStringFormat("%.4lf%%", fits.mismatch[j]));
 }
 
 // Per data row, in table order: the fitted value and the % difference
@@ -479,6 +386,8 @@ void Quillgrid::writeZoneMismatches(FitRun& run) {
 // value for stay empty (they were cleared when the run started).
 void Quillgrid::writeRowResults(FitRun& run) {
   const StepClock clock(fitStepTimes, "row results into cells");
+  const FitComputation::RowResults& results = run.result.rows =
+      FitComputation::rowResults(run.result.points, run.result.zones, run.result.fits, run.options);
   // Fitted values go into the XY table only when they are in its units.
   const bool keepFitOutOfXYTable = isChecked(xAxisIsTemperature_Chk) || std::fabs(1 - yAxisScaleFactor) > 1e-50;
   if (copyConvertedTableAll_Btn) copyConvertedTableAll_Btn->enable();
@@ -486,117 +395,68 @@ void Quillgrid::writeRowResults(FitRun& run) {
 
   // The rows' results go into each table as one change, repainted once.
   const CellBatch_lom2 sourceBatch(dataSourceTable), resultsBatch(convertedXYValues_TBL), lmpBatch(lmpData_TBL);
-  double smallestV = 1000000;
-  run.largestV = 0;
-  ZonePolynomial rowPolynomial;
   const bool xyTable = dataSourceTable == xyValues_TBL;
-  const int diffColumn = xyTable ? 3 : 2;
-  for (int k = 0; k < run.numPoints; ++k) {
+  Table_lom2* diffTable = run.lmp ? lmpData_TBL : dataSourceTable;
+  const int diffColumn = run.lmp ? 4 : (xyTable ? 3 : 2);
+  for (size_t k = 0; k < results.rows.size(); ++k) {
     const int j = run.rows[k];
-    double x = 0, y = 0, fit = 0, d = 0;
-    bool haveDiff = false;
+    const FitComputation::RowResult& row = results.rows[k];
     // Each text is written once and put into every cell that shows it.
-    FXString diffText, fitText;
-    int zone;
-    if (run.lmp) {
-      const double time = lmpData_TBL->toDouble(j, 0);
-      const double stress = lmpData_TBL->toDouble(j, 1);
-      const double T = lmpData_TBL->toDouble(j, 2);
-      x = (std::log10(time) + run.C) * T * 0.001;
-      zone = getZoneIndex(run.b, x);
-      if (rowPolynomial.zone != zone)
-        rowPolynomial.load(zone, run.orders[zone], run.coef[zone], run.exponents, run.decimals);
-      y = stress;
-      if (run.fitted[zone]) {
-        fit = std::exp(rowPolynomial.value.getValue(x));
-        fitText = getFormattedNumberFoxAxis(1, fit);
-        const double slope = rowPolynomial.slope.getValue(x);
-        if (slope > 0) run.positiveSlope = true;
-        if (slope < 0) run.negativeSlope = true;
-        if (stress != 0) {
-          d = (stress - fit) * 100 / stress;
-          haveDiff = true;
-          diffText = eqn::fixedText(1, d);
-          setCell(lmpData_TBL, j, 4, diffText);
-          keepLarger(run.largestDiff[zone], d);
-          keepLarger(maxAbsPercentDiff, d);
-        }
-      }
-      if (x < smallestV) {
-        smallestV = x;
-        setFieldText(lmpMin_TF, getFormattedBoundaryValueForOutput(std::floor(x * 1000) / 1000));
-        if (lmpMin_TF) lmpMin_TF->setTipText(getFormattedBoundaryValueForOutput(x));
-      }
-      if (x > run.largestV) {
-        run.largestV = x;
-        setFieldText(lmpMax_TF, getFormattedBoundaryValueForOutput(std::ceil(x * 1000) / 1000));
-        if (lmpMax_TF) lmpMax_TF->setTipText(getFormattedBoundaryValueForOutput(x));
-      }
-    } else {
-      bool rowXOk = true, rowYOk = true;
-      const double rawY = dataSourceTable->toDouble(j, 1) * yAxisScaleFactor;
-      double ty = 0;
-      PipelineRules::transformRow(curveFitType, getConvertedTemperature(dataSourceTable->toDouble(j, 0)), rawY, &x,
-                                  &ty, &rowXOk, &rowYOk);
-      y = rawY;
-      zone = getZoneIndex(run.b, x);
-      if (rowPolynomial.zone != zone)
-        rowPolynomial.load(zone, run.orders[zone], run.coef[zone], run.exponents, run.decimals);
-      if (run.fitted[zone]) {
-        fit = rowPolynomial.value.getValue(x);
-        if (curveFitType >= 2) fit = std::exp(fit);
-        fitText = getFormattedNumberFoxAxis(1, fit);
-        if (y != 0) {
-          d = (y - fit) * 100 / y;
-          haveDiff = true;
-          keepLarger(run.largestDiff[zone], d);
-          diffText = eqn::fixedText(1, d);
-          setCell(dataSourceTable, j, diffColumn, diffText);
-        }
-        if (xyTable && !keepFitOutOfXYTable) setCell(dataSourceTable, j, 2, fitText);
-      }
-    }
+    const FXString fitText = row.haveFit ? getFormattedNumberFoxAxis(1, row.fit) : FXString::null;
+    const FXString diffText = row.haveDiff ? EquationRules::fixedText(1, row.diff) : FXString::null;
+    if (row.haveDiff) setCell(diffTable, j, diffColumn, diffText);
+    if (row.haveFit && !run.lmp && xyTable && !keepFitOutOfXYTable) setCell(dataSourceTable, j, 2, fitText);
     // The results table lists the fitted rows one after the other.
     // x as the table it came from holds it (the Larson-Miller parameter
     // as its table shows it).
-    setCell(convertedXYValues_TBL, k, 0,
-            run.lmp ? getFormattedBoundaryValueForOutput(x) : eqn::valueText(x, useCommaForDecimal));
-    setCell(convertedXYValues_TBL, k, 1, getFormattedNumberFoxAxis(1, y));
-    if (run.fitted[zone]) setCell(convertedXYValues_TBL, k, 2, fitText);
-    if (haveDiff) setCell(convertedXYValues_TBL, k, 3, diffText);
+    setCell(convertedXYValues_TBL, (int)k, 0,
+            run.lmp ? getFormattedBoundaryValueForOutput(row.x) : EquationRules::valueText(row.x, useCommaForDecimal));
+    setCell(convertedXYValues_TBL, (int)k, 1, getFormattedNumberFoxAxis(1, row.y));
+    if (row.haveFit) setCell(convertedXYValues_TBL, (int)k, 2, fitText);
+    if (row.haveDiff) setCell(convertedXYValues_TBL, (int)k, 3, diffText);
   }
-  if (run.lmp) fitPlotZoneMarkers_real_x[run.n - 1] = run.largestV;
+  maxAbsPercentDiff = results.maxAbsPercentDiff;
+  run.positiveSlope = results.positiveSlope;
+  run.negativeSlope = results.negativeSlope;
+  if (run.lmp) writeLarsonMillerRange(run);
+}
+
+// The range of the Larson-Miller parameter (LMP/1000) in its two fields,
+// each with the value in full as its tool tip; the last zone ends at its
+// largest value.
+void Quillgrid::writeLarsonMillerRange(FitRun& run) {
+  const FitComputation::RowResults& results = run.result.rows;
+  if (results.smallestX < 1000000) {
+    const double x = results.smallestX;
+    setFieldText(lmpMin_TF, getFormattedBoundaryValueForOutput(std::floor(x * 1000) / 1000));
+    if (lmpMin_TF) lmpMin_TF->setTipText(getFormattedBoundaryValueForOutput(x));
+  }
+  if (results.largestX > 0) {
+    const double x = results.largestX;
+    setFieldText(lmpMax_TF, getFormattedBoundaryValueForOutput(std::ceil(x * 1000) / 1000));
+    if (lmpMax_TF) lmpMax_TF->setTipText(getFormattedBoundaryValueForOutput(x));
+  }
+  fitPlotZoneMarkers_real_x[run.result.zones.n - 1] = results.largestX;
 }
 
 // Per zone: R², largest difference, coefficient table and formula; a zone
 // that was not fitted says so in its formula field.
 void Quillgrid::writeZoneResults(FitRun& run) {
   const StepClock clock(fitStepTimes, "statistics, coefficient tables, formulas");
-  for (int z = 0; z < run.n; ++z) {
-    if (!run.fitted[z]) {
-      setFieldText(excelEqn_TF[z], eqn::NOT_FITTED_TEXT);
-      plotNoteFormula[z] = eqn::NOT_FITTED_TEXT;
-      continue;
+  FitComputation::Result& result = run.result;
+  // The copied equations write their limits as the fit plot resolves x.
+  run.options.resolutionPerPixel = fitPlot ? fitPlot->getXaxisResolutionPerPixel() : 0.0;
+  const FitComputation::Texts& texts = result.texts =
+      FitComputation::zoneTexts(result.points, result.zones, result.fits, result.rows, run.options);
+  for (int z = 0; z < result.zones.n; ++z) {
+    if (result.fits.fitted[z]) {
+      setFieldText(eqnFit_TF[1][z], texts.r2[z]);
+      setFieldText(eqnFit_TF[2][z], texts.largestDiff[z]);
+      fillCoefficientsTable(z, result.zones.orders[z], result.fits.coef[z]);
     }
-    // With every y equal R² is not defined (the fit leaves -1 there).
-    setFieldText(eqnFit_TF[1][z], run.r2Defined[z] ? getFormattedNumber(6, run.r2[z]) : eqn::UNDEFINED_R2_TEXT);
-    setFieldText(eqnFit_TF[2][z], getFormattedNumber(1, run.largestDiff[z]));
-    fillCoefficientsTable(z, run.orders[z], run.coef[z]);
-    // The simple format writes an equation in x, no spreadsheet formula:
-    // its numbers keep their decimal points, as the plot's note does.
-    const bool simple = isChecked(lmp_ZELK_formatting_Chk);
-    setFieldText(excelEqn_TF[z], zoneFormula(run, z, simple ? ExcelEquation::POINT_DECIMALS
-                                                            : ExcelEquation::WHOLE_MANTISSA, run.variable));
-    plotNoteFormula[z] = zoneFormula(run, z, ExcelEquation::POINT_DECIMALS, run.noteVariable);
+    setFieldText(excelEqn_TF[z], texts.formula[z]);
+    plotNoteFormula[z] = texts.noteFormula[z];
   }
-}
-
-FXString Quillgrid::zoneFormula(const FitRun& run, int z, int numberForm, const FXString& variable) {
-  ExcelEquation polynomial;
-  polynomial.setNumberForm(ExcelEquation::NumberForm(numberForm));
-  FXString formula = polynomial.getExcelEquation(run.orders[z] + 1, variable, run.decimals, run.coef[z], run.exponents);
-  if (useCommaForDecimal) formula.substitute(".", ",", true);
-  return PipelineRules::finishedFormula(curveFitType, isChecked(lmp_ZELK_formatting_Chk), variable, formula);
 }
 
 // Series 1, the fitted curve: evenly spaced over the data, each point from
@@ -604,25 +464,14 @@ FXString Quillgrid::zoneFormula(const FitRun& run, int z, int numberForm, const 
 // points are not a number, which the plots leave out.
 void Quillgrid::computeFittedCurve(FitRun& run) {
   const StepClock clock(fitStepTimes, "fitted curve");
-  const int m = plotDataCounts[1];
-  double* cx = plotDataX[1];
-  double* cy = plotDataY[1];
-  ZonePolynomial polynomial;
-  for (int k = 0; k < m; ++k) {
-    cx[k] = m > 1 ? plotXmin + k * (plotXmax - plotXmin) / (m - 1) : plotXmin;
-    const int zone = getZoneIndex(run.b, cx[k]);
-    if (!run.fitted[zone]) {
-      cy[k] = NAN;
-      continue;
-    }
-    if (polynomial.zone != zone) polynomial.load(zone, run.orders[zone], run.coef[zone], run.exponents, run.decimals);
-    cy[k] = polynomial.value.getValue(cx[k]);
-    const double slope = polynomial.slope.getValue(cx[k]);
-    if (slope > 0) run.positiveSlope = true;
-    if (slope < 0) run.negativeSlope = true;
-    if (cy[k] < plotYmin) plotYmin = cy[k];
-    if (cy[k] > plotYmax) plotYmax = cy[k];
-  }
+  const FitComputation::Curve& curve = run.result.curve =
+      FitComputation::fittedCurve(plotDataCounts[1], run.result.points, run.result.zones, run.result.fits);
+  std::copy(curve.x.begin(), curve.x.end(), plotDataX[1]);
+  std::copy(curve.y.begin(), curve.y.end(), plotDataY[1]);
+  if (curve.ymin < plotYmin) plotYmin = curve.ymin;
+  if (curve.ymax > plotYmax) plotYmax = curve.ymax;
+  if (curve.positiveSlope) run.positiveSlope = true;
+  if (curve.negativeSlope) run.negativeSlope = true;
 }
 
 // The Larson-Miller summary: temperature range, the copy table's cells and
@@ -630,93 +479,36 @@ void Quillgrid::computeFittedCurve(FitRun& run) {
 void Quillgrid::writeLarsonMillerSummary(FitRun& run) {
   const StepClock clock(fitStepTimes, "Larson-Miller summary");
   if (!run.lmp) return;
-  const int n = run.n;
-  for (int z = 0; z < n; ++z) {
-    if (!run.fitted[z]) continue;
+  const FitComputation::Result& result = run.result;
+  for (int z = 0; z < result.zones.n; ++z) {
+    if (!result.fits.fitted[z]) continue;
     const FXString minT = getFormattedNumber(1, minTemperature);
     const FXString maxT = getFormattedNumber(1, maxTemperature);
     setFieldText(lmpMinTemperature_TF, minT);
     setFieldText(lmpMaxTemperature_TF, maxT);
     const FXString lower = z == 0 ? getFormattedNumber(3, plotXmin) : fieldText(eqnFit_TF[0][z - 1]);
-    const FXString diffText = fieldText(eqnFit_TF[2][z]);
-    const FXString r2Text = fieldText(eqnFit_TF[1][z]);
-    const FXString equation = fieldText(excelEqn_TF[z]);
-    const FXString& cText = run.cText;
-    setCell(hiddenLMPStuff_TBL, 0, 2, "'" + cText);
+    setCell(hiddenLMPStuff_TBL, 0, 2, "'" + run.options.cText);
     setCell(hiddenLMPStuff_TBL, 0, 0, "'" + lower);
     setCell(hiddenLMPStuff_TBL, 0, 1, "'" + fieldText(eqnFit_TF[0][z]));
     setCell(hiddenLMPStuff_TBL, 0, 3, "'" + minT);
     setCell(hiddenLMPStuff_TBL, 0, 4, "'" + maxT);
-    setCell(hiddenLMPStuff_TBL, z, 5, "'" + diffText + "%");
-    setCell(hiddenLMPStuff_TBL, z, 6, equation);
-    if (z == 0) {
-      const FXString lmpLow = lmpMin_TF ? lmpMin_TF->getTipText() : FXString::null;
-      const FXString lmpHigh = lmpMax_TF ? lmpMax_TF->getTipText() : FXString::null;
-      if (n == 1) {
-        if (authorMode)
-          plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%\n\n%s",
-                                    cText.text(), lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
-                                    diffText.text(), plotNoteFormula[z].text());
-        else
-          plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%     R^2 = %s\n\n%s",
-                                    cText.text(), lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
-                                    diffText.text(), r2Text.text(), plotNoteFormula[z].text());
-      } else {
-        plotNote = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%", cText.text(),
-                                  lmpLow.text(), lmpHigh.text(), minT.text(), maxT.text(),
-                                  getFormattedNumber(1, maxAbsPercentDiff).text());
-      }
-    }
-    if (n > 1) {
-      const FXString from = getFormattedNumber(3, run.b[z]);
-      const FXString to = getFormattedNumber(3, run.b[z + 1]);
-      if (authorMode)
-        plotNote += FXStringFormat("\n\n%s   %s - %s", plotNoteFormula[z].text(), from.text(), to.text());
-      else
-        plotNote +=
-            FXStringFormat("\n\n%s   R^2 = %s   %s - %s", plotNoteFormula[z].text(), r2Text.text(), from.text(), to.text());
-    }
+    setCell(hiddenLMPStuff_TBL, z, 5, "'" + result.texts.largestDiff[z] + "%");
+    setCell(hiddenLMPStuff_TBL, z, 6, result.texts.formula[z]);
   }
+  const FXString lmpLow = lmpMin_TF ? lmpMin_TF->getTipText() : FXString::null;
+  const FXString lmpHigh = lmpMax_TF ? lmpMax_TF->getTipText() : FXString::null;
+  plotNote = FitComputation::larsonMillerNote(result, run.options, lmpLow, lmpHigh);
   if (run.positiveSlope && lmp_C_TF) lmp_C_TF->setBackColor(YELLOW);
 }
 
-// The coefficients adjusted so that neighbouring zones meet, and the two
-// equation texts for copying: not adjusted (coefficient row 0) and
-// adjusted (row 2). A zone that was not fitted is written as such.
+// The coefficients adjusted so that neighbouring zones meet (coefficient
+// row 2), and the two equation texts for copying: not adjusted and
+// adjusted.
 void Quillgrid::writeEquationTexts(FitRun& run) {
   const StepClock clock(fitStepTimes, "adjusted tables, equation texts");
-  const int n = run.n;
-  // With every y equal no zone holds a smaller one to anchor at: the zones
-  // are joined from the first.
-  fillAdjustedCoefficientsTables(run.anchorZone < 0 ? 0 : run.anchorZone, run.exponents, run.b, run.coef, 1.0,
-                                 run.fitted);
-
-  const double floorMinT = std::floor(minTemperature);
-  const double ceilMaxT = std::ceil(maxTemperature);
-  const char* headers[2] = {"not adjusted\n", "adjusted\n"};
-  const char* separator = authorMode ? "; " : "\n";
-  for (int t = 0; t < 2; ++t) {
-    FXString text = n > 1 ? headers[t] : "";
-    for (int j = 0; j <= n; ++j) {
-      // A limit below x = 1 has a negative ln and is converted too.
-      const double value = PipelineRules::limitForCopy(
-          curveFitType, isChecked(writeBoundaryValuesAsNumbersNotLn_Chk), roundLimitsToWholeNumbers(run.b[j]));
-      text += FXStringFormat("t[%d] = %s", j, getFormattedBoundaryValueForOutput(value).text());
-      text += separator;
-    }
-    if (run.lmp && authorMode)
-      text += FXStringFormat("// %s, %s, %s, %s", run.cText.text(), FXStringFormat("%.0lf", floorMinT).text(),
-                             FXStringFormat("%.0lf", ceilMaxT).text(),
-                             getFormattedNumber(0, std::fabs(maxAbsPercentDiff) + 0.5).text());
-    if (authorMode) text = authorForm(text);
-    for (int z = 0; z < n; ++z) {
-      FXString line = "\n" + getEquation(z, "x", t == 1);
-      if (authorMode && t == 0) line += FXStringFormat(" // %s%%", getFormattedNumber(1, run.largestDiff[z]).text());
-      // The author's form would garble the words of a zone not fitted.
-      text += authorMode && run.fitted[z] ? authorForm(line) : line;
-    }
-    setCell(hiddenLMPStuff_TBL, hiddenTableEqnRows[t], 0, text);
-  }
+  const FitComputation::Texts& texts = run.result.texts;
+  writeAdjustedCoefficients(texts.adjusted, run.result.fits.fitted);
+  for (int t = 0; t < 2; ++t) setCell(hiddenLMPStuff_TBL, hiddenTableEqnRows[t], 0, texts.copied[t]);
 }
 
 // The plots, the copy button, the slope labels, the wheel step and the
@@ -734,7 +526,7 @@ void Quillgrid::finishFitRun(FitRun& run) {
 // coefficients at the chosen decimals, as the tables, formulas and copied
 // equations hold them, evaluated on the points the zone's fit took and
 // compared with the fit's own values there (the rule of
-// eqn::checkWrittenFit). High powers of an x far from 0 cancel to more
+// EquationRules::checkWrittenFit). High powers of an x far from 0 cancel to more
 // digits than the coefficients hold. The zones whose written equations
 // lose the fit are named in one warning per run, with what would help;
 // the results stay as shown, as the coefficients in full give them.
@@ -744,42 +536,45 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
     fitWarningTold = FXString::null;
     return;
   }
+  const int decimals = run.options.decimals;
+  const FitComputation::Zones& zones = run.result.zones;
+  const FitComputation::Fits& fits = run.result.fits;
   // The most decimals "# decimals" offers.
-  int maxDecimals = run.decimals;
+  int maxDecimals = decimals;
   if (FXListBox* list = numOfDecimalsInCoefficients_LB)
     if (list->getNumItems() > 0) maxDecimals = FXIntVal(list->getItemText(list->getNumItems() - 1), 10);
-  FXString zones;
-  for (int z = 0; z < run.n; ++z) {
-    if (!run.fitted[z] || run.fittedValues[z].size() != run.members[z].size()) continue;
+  FXString lost;
+  for (int z = 0; z < zones.n; ++z) {
+    if (!fits.fitted[z] || fits.fittedValues[z].size() != zones.members[z].size()) continue;
     std::vector<double> fx, fy;
-    for (int i : run.members[z]) {
-      fx.push_back(plotDataX[0][i]);
-      fy.push_back(plotDataY[0][i]);
+    for (int i : zones.members[z]) {
+      fx.push_back(zones.x[i]);
+      fy.push_back(zones.y[i]);
     }
-    const eqn::WrittenFit check = eqn::checkWrittenFit((int)fx.size(), fx.data(), fy.data(),
-                                                       run.fittedValues[z].data(), run.coef[z], run.orders[z],
-                                                       run.decimals, maxDecimals);
+    const EquationRules::WrittenFit check = EquationRules::checkWrittenFit((int)fx.size(), fx.data(), fy.data(),
+                                                       fits.fittedValues[z].data(), fits.coef[z], zones.orders[z],
+                                                       decimals, maxDecimals);
     if (check.carries) continue;
     FXString help;
     if (check.decimalsThatCarry > 0) {
       help = FXStringFormat("%d decimals would carry it", check.decimalsThatCarry);
     } else {
-      if (run.orders[z] > 1) help = "a lower order";
-      if (run.n < NUM_ZONES) help += help.empty() ? "more equations" : " or more equations";
+      if (zones.orders[z] > 1) help = "a lower order";
+      if (zones.n < NUM_ZONES) help += help.empty() ? "more equations" : " or more equations";
       help = help.empty() ? FXString("no number of decimals carries it") : help + " would help";
     }
     // R² as its field shows it; one of the size a lost fit can give in
     // exponent form.
     auto r2Text = [this, &check](double r2) {
-      if (!check.r2Defined) return FXString(eqn::UNDEFINED_R2_TEXT);
-      return std::fabs(r2) < 1e6 ? getFormattedNumber(6, r2) : eqn::roundedText('e', 3, r2);
+      if (!check.r2Defined) return FXString(EquationRules::UNDEFINED_R2_TEXT);
+      return std::fabs(r2) < 1e6 ? getFormattedNumber(6, r2) : EquationRules::roundedText('e', 3, r2);
     };
-    zones += FXStringFormat("Eqn. #%d (%s, %s = %s): R^2 of the fit %s, of the written equation %s; %s.\n", z + 1,
-                            eqn::fitOrderLabel(run.orders[z]).text(), run.lmp ? "LMP/1000" : "x",
-                            zoneRangeText(z).text(), r2Text(check.fitR2).text(), r2Text(check.writtenR2).text(),
-                            help.text());
+    lost += FXStringFormat("Eqn. #%d (%s, %s = %s): R^2 of the fit %s, of the written equation %s; %s.\n", z + 1,
+                           EquationRules::fitOrderLabel(zones.orders[z]).text(), run.lmp ? "LMP/1000" : "x",
+                           zoneRangeText(z).text(), r2Text(check.fitR2).text(), r2Text(check.writtenR2).text(),
+                           help.text());
   }
-  if (zones.empty()) {
+  if (lost.empty()) {
     fitWarningTold = FXString::null;
     return;
   }
@@ -787,7 +582,7 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
       "The coefficients written with %d decimals do not give the curve that was fitted:\n\n%s\n"
       "The R^2, differences and plots shown are those of the coefficients in full; copied equations and "
       "formulas give the R^2 of the written equation.",
-      run.decimals, zones.text());
+      decimals, lost.text());
   // A search that fits many times (the Larson-Miller constant) tells only
   // of the fit it ends with.
   if (holdFitWarnings)

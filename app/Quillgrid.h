@@ -1236,6 +1236,9 @@ public:
   // Zones not fitted (fitted[j] false; null: all were) are left out.
   void fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16], double s10,
                                       const bool* fitted = nullptr);
+  // Writes adjusted coefficients into row 2 of the zones' coefficient
+  // tables (the zones not fitted left out, as above).
+  void writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted);
   FX::FXString getEquation(int zone, FX::FXString variable, bool adjusted);
   FX::FXString getVariableName(bool pointDecimals = false);
   void hideEqnFitTableRow(int row);
@@ -1385,19 +1388,26 @@ public:
   std::vector<int> getDataPointRows(int n, int* leftOut);
 
   // The steps of the fitting run getQuillgrid, in order, on the working
-  // data of one run. A step that refuses the run returns false.
+  // data of one run: each reads its widgets, has FitComputation compute
+  // and writes the results. A step that refuses the run returns false.
   struct FitRun;
   bool startFitRun(FitRun& run);
   bool gatherFitData(FitRun& run);
   void tellLeftOutRows(FitRun& run, int leading, int leftOut);
+  // getPlotXYData's work on the rows run.rows (among 0..n-1): reads the
+  // options of reading them and their cells, has them read as points and
+  // writes what reading found (the Larson-Miller parameters, the extents
+  // of the data, the temperature range). With the data source not set the
+  // points have x and y not valid.
+  void readFitPoints(int n, FitRun& run, const FX::FXString& temperatureList);
+  void readRowOptions(FitRun& run);
+  void readFitCells(FitRun& run);
   bool splitIntoZones(FitRun& run);
   bool fitZones(FitRun& run);
   void writeZoneMismatches(FitRun& run);
   void writeRowResults(FitRun& run);
+  void writeLarsonMillerRange(FitRun& run);
   void writeZoneResults(FitRun& run);
-  // Zone z's formula with its numbers in an ExcelEquation::NumberForm and
-  // the given variable, as the formula field shows it.
-  FX::FXString zoneFormula(const FitRun& run, int z, int numberForm, const FX::FXString& variable);
   void computeFittedCurve(FitRun& run);
   void writeLarsonMillerSummary(FitRun& run);
   void writeEquationTexts(FitRun& run);

@@ -3,14 +3,16 @@
 // Prints the smallest coefficient LRE (log relative error, capped at 15)
 // of the fit of each certified data set: the NIST sets of the shared test
 // data and the harder sets made by bench/data/make_reference.py; CI checks
-// each against its floor (the "figure" lines). Then times a fit of order
-// 15 on 100,000 points.
+// each against its floor (the "figure" lines). The same for the whole
+// fitting computation without a window (FitComputation), which is not
+// checked. Then times a fit of order 15 on 100,000 points.
 //
 // With a display it then times the re-fit that one press of a fit-order
 // arrow runs on 10,000 rows of the XY values table (the main window on its
 // Curve Fitting tab, through the arrow's own handler, with the repaint
 // that follows), against its floor: one least-squares solve of order 15
-// on the same rows. Run it under xvfb-run for that part.
+// on the same rows; and the fitting computation alone on those rows. Run
+// it under xvfb-run for that part.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 
 #include "CurveFitting.h"
 #include "Figures.h"
+#include "FitComputation.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "ReferenceData.h"
@@ -61,6 +64,35 @@ double report(const std::string& base, const char* name) {
   std::printf("%-14s order %2d  points %4zu  smallest coefficient LRE %5.2f  R2 %.15f\n", name, set.order(),
               set.x.size(), lre, r2);
   return lre;
+}
+
+// The rows of a set as x and y, fitted as "x vs y" in one zone of the
+// given order.
+FitComputation::Result computeFit(const std::vector<double>& x, const std::vector<double>& y, int order) {
+  std::vector<FitComputation::Row> rows(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    rows[i].x = x[i];
+    rows[i].y = y[i];
+  }
+  FitComputation::Options options;
+  options.orders[0] = order;
+  options.variable = options.noteVariable = "A2";
+  return FitComputation::compute(rows, options, nullptr);
+}
+
+// Fits one certified set through the fitting computation and prints its
+// line.
+void reportComputation(const std::string& base, const char* name) {
+  refdata::DataSet set;
+  if (!refdata::load(base, set)) return;
+  const FitComputation::Result result = computeFit(set.x, set.y, set.order());
+  if (result.refused != FitComputation::Result::NONE || !result.fits.fitted[0]) {
+    std::printf("%-14s order %2d  not fitted\n", name, set.order());
+    return;
+  }
+  const std::vector<double> coef(result.fits.coef[0], result.fits.coef[0] + set.order() + 1);
+  std::printf("%-14s order %2d  points %4zu  smallest coefficient LRE %5.2f\n", name, set.order(), set.x.size(),
+              refdata::smallestLre(coef, set.certified));
 }
 
 double nowMs() {
@@ -204,6 +236,15 @@ void timeRefit(int argc, char** argv) {
   for (const auto& b : boxes) std::printf("  box \"%s\" shown %d times\n", b.first.c_str(), b.second);
   std::printf("Floor: one order-15 solve of the same rows, median: %.2f ms\n", solve);
   std::printf("Re-fit / floor: %.1fx\n", refit / solve);
+  // The arithmetic of the same re-fits without the window.
+  std::vector<double> computations;
+  for (int k = 0; k < presses; ++k) {
+    const double start = nowMs();
+    computeFit(x, y, k % 2 == 0 ? 15 : 14);
+    computations.push_back(nowMs() - start);
+  }
+  std::printf("The fitting computation of the same re-fit alone (no widgets), median: %.1f ms\n",
+              median(computations));
 
   delete w;
   ModalSeam::setResponder(ModalSeam::Responder());
@@ -226,6 +267,9 @@ int main(int argc, char** argv) {
   std::printf("\nFigures checked against their floors:\n");
   for (const auto& l : lres)
     if (l.second >= 0) figures::print("fit-lre-" + l.first, l.second);
+  std::printf("\nThe whole fitting computation without a window (one zone of the certified order, x vs y)\n");
+  for (const char* name : {"Norris", "Pontius", "Wampler1", "Wampler2"}) reportComputation(nist + name, name);
+  for (const char* name : {"FilipLike", "NoisyWampler", "Order15"}) reportComputation(harder + name, name);
 
   // Order 15 on 100,000 points: a smooth curve with noise on x in [0, 1000).
   const int count = 100000, order = 15;

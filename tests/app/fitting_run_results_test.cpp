@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../bench/ReferenceData.h"
+#include "FitComputation.h"
 #include "FitWindowFixture.h"
 #include "Globals.h"
 #include "TextField_lom2.h"
@@ -348,6 +349,70 @@ TEST_F(FittingRunResults, CertifiedDataKeepTwelveDigitsThroughTheRun) {
           << "B" << k << " = " << text << ", certified " << set.certified[k];
     }
   }
+}
+
+// "Fit data" shows what the fitting computation gives for the rows and
+// options the window holds: three zones with two overlap points, the rows
+// in no order. Formulas, statistics, coefficient tables, the rows' results,
+// the copied equations and the plot series are the computation's.
+TEST_F(FittingRunResults, FitDataShowsWhatTheComputationGives) {
+  std::vector<Row> rows;
+  for (int k = 0; k < 30; ++k) {
+    const double x = 1 + (k * 7) % 30;
+    rows.push_back({x, 50 + 3 * x - 0.2 * x * x + std::sin(x), 0});
+  }
+  typeXY(rows);
+  setOverlap(2);
+  setZones({10.5, 20.5, 30});
+  const int orders[3] = {2, 1, 3};
+  for (int z = 0; z < 3; ++z) setOrder(z, orders[z]);
+  qgtest::ModalScript script;
+  pressFitData();
+  // Again, so that the limits are written as the drawn plot resolves x.
+  pressFitData();
+  ASSERT_EQ(script.count(), 0u);
+
+  // The rows as their cells hold them.
+  std::vector<FitComputation::Row> cells;
+  for (int k = 0; k < (int)rows.size(); ++k)
+    cells.push_back({w->xyValues_TBL->toDouble(k, 0), w->xyValues_TBL->toDouble(k, 1), 0});
+  FitComputation::Options o;
+  o.zones = 3;
+  for (int z = 0; z < 3; ++z) o.orders[z] = orders[z];
+  o.overlap = 2;
+  o.decimals = w->currentItemNumber(w->numOfDecimalsInCoefficients_LB);
+  o.variable = w->getVariableName();
+  o.noteVariable = w->getVariableName(true);
+  o.resolutionPerPixel = w->fitPlot->getXaxisResolutionPerPixel();
+  const FitComputation::Result r =
+      FitComputation::compute(cells, o, w->fitPlotZoneMarkers_real_x, w->plotDataCounts[1]);
+  ASSERT_EQ(r.refused, FitComputation::Result::NONE);
+  for (int z = 0; z < 3; ++z) {
+    SCOPED_TRACE(z);
+    ASSERT_TRUE(r.fits.fitted[z]);
+    EXPECT_EQ(field(w->excelEqn_TF[z]), str(r.texts.formula[z]));
+    EXPECT_EQ(str(w->plotNoteFormula[z]), str(r.texts.noteFormula[z]));
+    EXPECT_EQ(field(w->eqnFit_TF[1][z]), str(r.texts.r2[z]));
+    EXPECT_EQ(field(w->eqnFit_TF[2][z]), str(r.texts.largestDiff[z]));
+    for (int k = 0; k <= orders[z]; ++k) {
+      EXPECT_EQ(cell(w->coefficients_TBL[z], 0, k), str(FXStringFormat("%.*le", o.decimals, r.fits.coef[z][k])));
+      EXPECT_EQ(cell(w->coefficients_TBL[z], 2, k), str(FXStringFormat("%.*le", o.decimals, r.texts.adjusted[z][k])));
+    }
+  }
+  for (int j = 0; j < 2; ++j)
+    EXPECT_EQ(field(w->eqnFit_TF[3][j]), str(FXStringFormat("%.4lf%%", r.fits.mismatch[j])));
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const FitComputation::RowResult& row = r.rows.rows[k];
+    EXPECT_EQ(cell(w->xyValues_TBL, (int)k, 2), str(w->getFormattedNumberFoxAxis(1, row.fit))) << k;
+    EXPECT_EQ(cell(w->xyValues_TBL, (int)k, 3), str(EquationRules::fixedText(1, row.diff))) << k;
+  }
+  EXPECT_EQ(copied(0), str(r.texts.copied[0]));
+  EXPECT_EQ(copied(1), str(r.texts.copied[1]));
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(w->plotDataX[0][i], r.zones.x[i]);
+    EXPECT_EQ(w->plotDataY[0][i], r.zones.y[i]);
+  }
+  for (int k = 0; k < w->plotDataCounts[1]; ++k) EXPECT_EQ(w->plotDataY[1][k], r.curve.y[k]) << k;
 }
 
 }  // namespace
