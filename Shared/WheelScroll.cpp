@@ -6,7 +6,7 @@
 
 using namespace FX;
 
-namespace wheelscroll {
+namespace WheelScroll {
 
 // The wheel's amount for one notch.
 const int NOTCH_AMOUNT = 120;
@@ -80,4 +80,4 @@ void letWheelThrough(FXScrollArea* area) {
   letButtonsThrough(d, area, own.do_not_propagate_mask & ~(ButtonPressMask | ButtonReleaseMask));
 }
 
-}  // namespace wheelscroll
+}  // namespace WheelScroll

@@ -24,7 +24,7 @@
 #include <initializer_list>
 #include <type_traits>
 
-namespace wheelscroll {
+namespace WheelScroll {
 
 // The smallest step of a notch, in pixels.
 const int MIN_NOTCH_PIXELS = 30;
@@ -60,7 +60,7 @@ long scroll(FX::FXScrollArea* area, const FX::FXEvent* ev);
 // that a notch over a frame or a disabled control reaches the area.
 void letWheelThrough(FX::FXScrollArea* area);
 
-}  // namespace wheelscroll
+}  // namespace WheelScroll
 
 template <class Area>
 class WheelScrolled : public Area {
@@ -71,7 +71,7 @@ public:
 
   long handle(FX::FXObject* sender, FX::FXSelector sel, void* ptr) override {
     if (FXSELTYPE(sel) == FX::SEL_MOUSEWHEEL && FXSELID(sel) == 0 && ptr)
-      return wheelscroll::scroll(this, static_cast<const FX::FXEvent*>(ptr));
+      return WheelScroll::scroll(this, static_cast<const FX::FXEvent*>(ptr));
     return Area::handle(sender, sel, ptr);
   }
 
@@ -82,7 +82,7 @@ public:
     // as a notch over the picture.
     if (std::is_base_of<FX::FXImageView, Area>::value)
       for (FX::FXScrollBar* bar : {this->horizontalScrollBar(), this->verticalScrollBar()})
-        bar->setLine(wheelscroll::arrowStepForNotch(bar->getPage(), this->getApp()->getWheelLines()));
+        bar->setLine(WheelScroll::arrowStepForNotch(bar->getPage(), this->getApp()->getWheelLines()));
   }
 
   void create() override {
@@ -94,7 +94,7 @@ public:
     // the pointer's events; it takes the wheel over what it holds.
     if (std::is_base_of<FX::FXScrollWindow, Area>::value) this->enable();
     Area::create();
-    wheelscroll::letWheelThrough(this);
+    WheelScroll::letWheelThrough(this);
   }
 
 protected:

@@ -12,9 +12,11 @@
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXColor MARKED_GREEN = argb(0xFF00C800);
@@ -24,10 +26,6 @@ const int DEFAULT_COLOR_DIFF_BUTTON = 1;     // "M", 50
 const int MIN_SEARCH_LENGTH = 10;
 const int MAX_SEARCH_LENGTH = 100;
 const char* UNKNOWN_CURVE_TXT = "Unknown curve definition error. Check your point definitions.";
-
-void setEnabled(FXWindow* w, bool on) {
-  if (w) on ? w->enable() : w->disable();
-}
 
 // The working image as the scans see it: its client-side pixels (which
 // hold the picture as oriented, without the marks drawn on the display)
@@ -94,7 +92,7 @@ long Quillgrid::onCmdAutoFindCurve(FXObject*, FXSelector, void*) {
   }
   checkLineWidth();
   defineColorDiff();
-  const bool wholeImage = fullAuto_Chk && fullAuto_Chk->getCheck() && proMode_Chk && proMode_Chk->getCheck() &&
+  const bool wholeImage = isChecked(fullAuto_Chk) && isChecked(proMode_Chk) &&
                           axisDataType == 4 && !dragMode;
   if (!wholeImage) {
     traceBetweenLastTwoPoints();
@@ -320,7 +318,7 @@ void Quillgrid::setDefaultForColorDiff() {
 }
 
 void Quillgrid::setAutoFindButtons() {
-  const bool on = autoFindPoint_Chk && autoFindPoint_Chk->getCheck();
+  const bool on = isChecked(autoFindPoint_Chk);
   for (FXRadioButton* r : searchDirection_RB) setEnabled(r, on);
   setEnabled(numAutoFindPoints_LB_LB, on);
   for (FXButton* b : searchLength_Btn) setEnabled(b, on);
@@ -361,5 +359,48 @@ long Quillgrid::onCmdSearchLocation(FXObject* sender, FXSelector, void*) {
   else
     searchLocation = AutoFindRules::MIDDLE;
   setSearchLocation();
+  return 1;
+}
+
+bool Quillgrid::colorDiffAccepted(int tolerance) { return tolerance >= 25 && tolerance <= 100; }
+
+void Quillgrid::defineColorDiff() {
+  colorTol = colorTol_TF ? FXIntVal(colorTol_TF->getText(), 10) : 0;
+  if (!colorDiffAccepted(colorTol)) setDefaultForColorDiff();
+}
+
+long Quillgrid::onCmdSearchLengths(FXObject* sender, FXSelector, void*) {
+  const int i = std::max(0, indexOfSender(sender, searchLength_Btn, NUM_SEARCH_LENGTHS));
+  setSearchLengthButtonColor(i);
+  lineThickness_TF->setText(FXStringFormat("%d", SEARCH_LENGTHS[i]));
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdColorDiff(FXObject* sender, FXSelector, void*) {
+  const int i = std::max(0, indexOfSender(sender, colorDiff_Btn, NUM_COLOR_DIFFS));
+  setColorDiffButtonColor(i);
+  colorTol_TF->setText(FXStringFormat("%d", COLOR_DIFFS[i]));
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdSearchDirection(FXObject* sender, FXSelector, void*) {
+  searchDirection = std::max(0, indexOfSender(sender, searchDirection_RB, NUM_SEARCH_DIRECTIONS));
+  setSearchDirection();
+  setFocusToImageView();
+  updateScanDirectionImage();
+  return 1;
+}
+
+long Quillgrid::onCmdNumPointsListBox(FXObject*, FXSelector, void*) {
+  // The tracer reads the chosen count when it runs.
+  setFocusToImageView();
+  return 1;
+}
+
+long Quillgrid::onCmdCheckOptions(FXObject*, FXSelector, void*) {
+  setAutoFindButtons();
+  setFocusToImageView();
   return 1;
 }

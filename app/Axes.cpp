@@ -12,9 +12,11 @@
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXString AXIS_ERROR_CAPTION("Axis error");
@@ -174,7 +176,7 @@ bool Quillgrid::getRealValues(int row, bool showErrors, int px, int py, double* 
         return failed();
     }
     if (axis == 0) {
-      if (arrhenius_Chk && arrhenius_Chk->getCheck()) v = AxisRules::arrheniusValue(v);
+      if (isChecked(arrhenius_Chk)) v = AxisRules::arrheniusValue(v);
       *x = v;
     } else {
       *y = v;
@@ -184,7 +186,7 @@ bool Quillgrid::getRealValues(int row, bool showErrors, int px, int py, double* 
       continue;
     }
     double written = v;
-    if (axis == 0 && roundXvalueToNearestInteger_Chk && roundXvalueToNearestInteger_Chk->getCheck())
+    if (axis == 0 && isChecked(roundXvalueToNearestInteger_Chk))
       written = AxisRules::roundedXValue(v);
     curveData_TBL->setItemText(row, axis, getFormattedNumberFoxAxis(axis, written));
     for (FXButton* b : {copyTable_Btn, copyCurveTable_Btn, copyX_Btn, copyY_Btn, copyImageDataToXY_Btn,
@@ -297,7 +299,7 @@ long Quillgrid::onAxisTableValueEntered(FXObject* sender, FXSelector, void*) {
 // ---- scales, formats and the axis tables
 
 void Quillgrid::setAxisScale() {
-  const bool follow = setNumericFormatDependingOnAxisScaling && setNumericFormatDependingOnAxisScaling->getCheck();
+  const bool follow = isChecked(setNumericFormatDependingOnAxisScaling);
   for (int a = 0; a < 2; ++a) {
     const bool log = (a == 0 ? axisScaleType_x : axisScaleType_y) == 1;
     if (axisLinear_RB[a]) axisLinear_RB[a]->setCheck(!log);

@@ -5,16 +5,19 @@
 #include "DataPlot.h"
 #include "MenuButtonWin10Style.h"
 #include "Globals.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "StartUp.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "WindowFrame.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int LMP_FIT_TYPE = 5;
+const int LMP_FIT_TYPE = PipelineRules::LMP;
 const int DATA_POINT_TYPE = 4;
 const int MIN_FONT_SIZE = 8;
 const int MAX_FONT_SIZE = 20;
@@ -22,14 +25,6 @@ const int DEFAULT_FONT_SIZE = 10;
 const int FALLBACK_COLOR_INDEX = 1;
 const FXColor HIGHLIGHT_YELLOW = argb(0xFFFFFF00);
 const FXColor DRAG_TINT = argb(0xFFC8C8FF);
-
-void enableIf(FXWindow* w, bool on) {
-  if (!w) return;
-  if (on)
-    w->enable();
-  else
-    w->disable();
-}
 
 // Checks radio i of n exactly when i == index. A missing or out-of-range
 // index falls back to `fallback`, whose radio is then checked.
@@ -39,9 +34,6 @@ int checkOneRadio(FXRadioButton* const* radios, int n, int index, int fallback) 
     if (radios[i]) radios[i]->setCheck(i == index, FALSE);
   return index;
 }
-
-bool isChecked(FXCheckButton* c) { return c && c->getCheck() == TRUE; }
-bool isChecked(FXMenuCheck* c) { return c && c->getCheck(); }
 
 // Gives the frames, groups, radios, checks and labels of a widget's whole
 // subtree (the widget first, then its children in order) the colour.
@@ -138,7 +130,7 @@ long Quillgrid::onCmdFontSize(FXObject*, FXSelector, void*) {
 }
 
 void Quillgrid::setZELKformat() {
-  enableIf(excel_cell_TF, !(curveFitType == LMP_FIT_TYPE && isChecked(lmp_ZELK_formatting_Chk)));
+  setEnabled(excel_cell_TF, !(curveFitType == LMP_FIT_TYPE && isChecked(lmp_ZELK_formatting_Chk)));
 }
 
 void Quillgrid::myCustomSettings() {
@@ -164,7 +156,7 @@ void Quillgrid::setAxisDataType(int t) {
   for (int i = 0; i < 5; ++i) {
     if (!axisDataType_RB[i]) continue;
     axisDataType_RB[i]->setCheck(i == t, FALSE);
-    enableIf(axisDataType_RB[i], i == t);
+    setEnabled(axisDataType_RB[i], i == t);
   }
 }
 
@@ -189,7 +181,7 @@ namespace {
 template <class... W>
 void enableAll(bool on, W*... widgets) {
   FXWindow* list[] = {widgets...};
-  for (FXWindow* w : list) enableIf(w, on);
+  for (FXWindow* w : list) setEnabled(w, on);
 }
 }  // namespace
 
@@ -207,13 +199,20 @@ void Quillgrid::disableButtons() {
 }
 
 void Quillgrid::enableDisableDrawLineBtn() {
-  if (drawLine_Btn && image && axisDataType_RB[DATA_POINT_TYPE] && axisDataType_RB[DATA_POINT_TYPE]->getCheck() &&
+  if (drawLine_Btn && image && isChecked(axisDataType_RB[DATA_POINT_TYPE]) &&
       !lineDrawn)
     drawLine_Btn->enable();
 }
 
 void Quillgrid::updateDrawLineBtn() {
   if (drawLine_Btn) drawLine_Btn->setText(drawLineMode ? "Cancel line" : "Draw line");
+}
+
+long Quillgrid::onUpdImage(FXObject* sender, FXSelector, void*) {
+  if (!sender) return 0;
+  const bool hasImage = imageView && imageView->getImage();
+  sender->handle(this, FXSEL(SEL_COMMAND, hasImage ? FXWindow::ID_ENABLE : FXWindow::ID_DISABLE), nullptr);
+  return 1;
 }
 
 void Quillgrid::resetDrawLine() {
@@ -230,7 +229,7 @@ void Quillgrid::resetDrawLine() {
 
 void Quillgrid::setDataPointTableStipple() {
   if (!curveData_TBL || curveData_TBL->getNumRows() < 1 || curveData_TBL->getNumColumns() < 1) return;
-  const bool data = axisDataType_RB[DATA_POINT_TYPE] && axisDataType_RB[DATA_POINT_TYPE]->getCheck();
+  const bool data = isChecked(axisDataType_RB[DATA_POINT_TYPE]);
   const FXStipplePattern pattern = data ? STIPPLE_NONE : STIPPLE_CROSSDIAG;
   if (curveData_TBL->getItemStipple(0, 0) == pattern) return;
   for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
@@ -247,6 +246,14 @@ int Quillgrid::getCurveDataRow() {
       return r;
     }
   return 0;
+}
+
+int Quillgrid::getLastRowWithData() {
+  if (!curveData_TBL || curveData_TBL->getNumColumns() < 1) return -1;
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    if (curveData_TBL->isEmpty(r, 0)) return r - 1;
+  // Every row holds data: the last row is the last one with data.
+  return curveData_TBL->getNumRows() - 1;
 }
 
 void Quillgrid::appendRows(int n) {
@@ -266,15 +273,6 @@ void Quillgrid::setBackColorForDrawDataPointsWithCursorDrag(FXWindow* w) {
   if (!w) return;
   const FXColor color = dragMode ? DRAG_TINT : (controlsFrame ? controlsFrame->getBackColor() : w->getBackColor());
   tintSubtree(w, color);
-}
-
-long Quillgrid::onImageKeyRelease(FXObject*, FXSelector, void*) {
-  dragMode = false;
-  dragRow = -1;
-  setBackColorForDrawDataPointsWithCursorDrag(pointSearch_GB);
-  setSearchLocation();
-  if (!isChecked(constrainCursor_Chk)) cursorLocked = false;
-  return 1;
 }
 
 // ---- other
@@ -297,7 +295,7 @@ void Quillgrid::autoSizeWindow() {
   layout();
   const int screenW = getRoot()->getWidth(), screenH = getRoot()->getHeight();
   // The window manager's frame takes its part of the screen.
-  const FrameExtents frame = frameExtentsOf(this);
+  const StartUp::FrameExtents frame = WindowFrame::frameExtentsOf(this);
   const int roomW = screenW - frame.left - frame.right, roomH = screenH - frame.top - frame.bottom;
   int width = getWidth() - imageTabFrame->getWidth() + imageTabFrame->getDefaultWidth();
   int imageSide = getHeight() - imageTabFrame->getHeight() + imageTabFrame->getDefaultHeight();
@@ -306,12 +304,12 @@ void Quillgrid::autoSizeWindow() {
   if (imageView && imageSide >= roomH) width += imageView->verticalScrollBar()->getDefaultWidth();
   if (imageView && width >= roomW) imageSide += imageView->horizontalScrollBar()->getDefaultHeight();
   const int height = FXMAX(imageSide, controlColumnWindowHeight());
-  WindowPlacement now;
+  StartUp::WindowPlacement now;
   now.x = getX();
   now.y = getY();
   now.w = getWidth();
   now.h = getHeight();
-  const WindowPlacement p = sizeToContents(now, width, height, screenW, screenH, frame);
+  const StartUp::WindowPlacement p = StartUp::sizeToContents(now, width, height, screenW, screenH, frame);
   if (!(p == now)) position(p.x, p.y, p.w, p.h);
 }
 

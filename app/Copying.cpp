@@ -6,8 +6,10 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 // Selects the block without notifying and has the table copy it: each
@@ -22,8 +24,6 @@ void copyBlock(FXTable* table, FXObject* sender, int r0, int r1, int c0, int c1)
 void copyFieldSelection(FXTextField* field, FXObject* sender) {
   field->handle(sender, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
 }
-
-bool checked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
 }  // namespace
 
 void Quillgrid::clearClipBoard() {
@@ -63,7 +63,7 @@ long Quillgrid::onCmdCopyTable(FXObject* sender, FXSelector sel, void*) {
   }
   // The picked points and the XY values may be ordered by x first; the
   // converted values keep the order they were fitted in.
-  if (checked(autoOrderIncreasingWhenCopying_Chk)) {
+  if (isChecked(autoOrderIncreasingWhenCopying_Chk)) {
     if (id == ID_COPY_XY_VALUES_TABLE)
       onCmdOrderXYValuesPoints(nullptr, 0, nullptr);
     else if (id != ID_COPY_CONVERTED_TABLE)
@@ -165,7 +165,7 @@ long Quillgrid::onCmdCopyHiddenEquationStuff(FXObject*, FXSelector, void*) {
     lastColumn = hiddenLMPStuff_TBL->getNumColumns() - 1;
   }
   const int lastRow =
-      (checked(adjustEquationsWhenCopying_Chk) && numEquations > 1) ? hiddenTableEqnRows[1] : hiddenTableEqnRows[0];
+      (isChecked(adjustEquationsWhenCopying_Chk) && numEquations > 1) ? hiddenTableEqnRows[1] : hiddenTableEqnRows[0];
   const int rows = hiddenLMPStuff_TBL->getNumRows();
   if (firstRow < 0 || lastRow < firstRow || lastRow >= rows) return 1;
   copyBlock(hiddenLMPStuff_TBL, this, firstRow, lastRow, 0, lastColumn);
@@ -187,17 +187,6 @@ long Quillgrid::onCmdCopyExcelEqn(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-// Time, stress and temperature are typed; the computed columns are not.
-long Quillgrid::onCmdLMPDataPointsTable(FXObject*, FXSelector, void*) {
-  if (!lmpData_TBL) return 1;
-  const int current = lmpData_TBL->getCurrentColumn();
-  bool typed = current >= 0 && current <= 2;
-  for (int c = 0; c <= 2 && !typed && c < lmpData_TBL->getNumColumns(); ++c)
-    typed = lmpData_TBL->isColumnSelected(c) == TRUE;
-  lmpData_TBL->setEditable(typed ? TRUE : FALSE);
-  return 1;
-}
-
 void Quillgrid::addDataToXYValuesTable(int startRow) {
   if (!curveData_TBL || !xyValues_TBL) return;
   int n = 0;
@@ -210,6 +199,18 @@ void Quillgrid::addDataToXYValuesTable(int startRow) {
     xyValues_TBL->setItemText(startRow + j, 0, curveData_TBL->getItemText(j, 0));
     xyValues_TBL->setItemText(startRow + j, 1, curveData_TBL->getItemText(j, 1));
   }
+}
+
+long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
+  if (xyValues_TBL && xyRowsWithData(0, xyValues_TBL->getNumRows() - 1) > 0 &&
+      !ModalSeam::confirmDiscard(this, "Copy image x/y data",
+                                 "The Xy Values table holds data, which the image x/y data replace.\n\n"
+                                 "Replace the table's data?"))
+    return 1;
+  onCmdClearXYValuesTable(nullptr, 0, nullptr);
+  addDataToXYValuesTable(0);
+  dataOfSourceReplaced(1);
+  return 1;
 }
 
 long Quillgrid::onCmdAppendImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
@@ -225,7 +226,7 @@ long Quillgrid::onCmdAppendImageDataToXYValuesTable(FXObject*, FXSelector, void*
 void Quillgrid::setCopyButtonsText() {
   FXString text = COPY_TABLE_TXT;
   FXString tip = "Copy the table x/y values.";
-  if (checked(autoOrderIncreasingWhenCopying_Chk)) {
+  if (isChecked(autoOrderIncreasingWhenCopying_Chk)) {
     text += " (O)";
     tip += "\n" + ORDERED_COPY_TABLE_TIP_TEXT_TXT;
   }

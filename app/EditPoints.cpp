@@ -1,7 +1,7 @@
 // Editing the curve points after they were picked: deleting the last point
 // or selected rows, moving through the curve-points table with the arrow
 // keys while the current point is highlighted on the image, clearing the
-// table and restoring it from its backup, and the image's right-button menu.
+// table and restoring it from its backup.
 #include <fxkeys.h>
 
 #include <algorithm>
@@ -15,10 +15,12 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "ValueTableRules.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 #include "icon_data.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 // Highlight marks: thin bars, long arms.
@@ -58,7 +60,6 @@ void enableIfPresent(FXWindow* w) {
   if (w) w->enable();
 }
 }  // namespace
-
 
 // ---- rules
 
@@ -159,7 +160,7 @@ long Quillgrid::onCmdDeleteRows(FXObject*, FXSelector sel, void*) {
   }
   const int removed = b - a + 1;
   // Several points removed at once can be brought back with "Restore data".
-  if (table == curveData_TBL && rowsWithText(table, a, b) > 1) backUpCurvePoints();
+  if (table == curveData_TBL && ValueTableRules::rowsWithText(table, a, b) > 1) backUpCurvePoints();
   table->removeRows(a, removed, FALSE);
   if (table == curveData_TBL) {
     // Empty rows take the place of the removed ones at the end: a table
@@ -181,7 +182,9 @@ long Quillgrid::onCmdDeleteRows(FXObject*, FXSelector sel, void*) {
 }
 
 void Quillgrid::deletePointsInImageTable(int row, int col, bool rehighlight) {
-  if (!curveData_TBL || row < 0 || row >= curveData_TBL->getNumRows() || rowIsEmpty(curveData_TBL, row)) return;
+  if (!curveData_TBL || row < 0 || row >= curveData_TBL->getNumRows() ||
+      ValueTableRules::rowIsEmpty(curveData_TBL, row))
+    return;
   onCmdDeleteRows(this, FXSEL(SEL_COMMAND, ID_DELETE_CURVE_ROWS), nullptr);
   if (row >= curveData_TBL->getNumRows() || col < 0 || col >= curveData_TBL->getNumColumns()) return;
   selectCurveTableCell(rowAfterDeletion(row, tableMoveDown), col);
@@ -289,65 +292,5 @@ long Quillgrid::onCmdRestoreTable(FXObject*, FXSelector, void*) {
     curveData_TBL->makePositionVisible(std::min(lastRow + 1, curveData_TBL->getNumRows() - 1), 0);
     allowOrdering();
   }
-  return 1;
-}
-
-// ---- the image's right-button menu
-
-void Quillgrid::runImagePopUp(FXMenuPane* pane, int x, int y) {
-  pane->create();
-  ModalSeam::popup(pane, x, y);
-}
-
-long Quillgrid::onCmdRightButtonOnImage(FXObject*, FXSelector, void* ptr) {
-  unHighlightPoints(true);
-  cleanUpPopUpPane();
-  if (getLastRowWithData() < 0) return 1;
-
-  popUpPane = new FXMenuPane(this);
-  FXMenuCommand* autoFind = new FXMenuCommand(popUpPane, AUTO_FIND_BTN_TXT, nullptr, this, ID_AUTO_FIND_CURVE);
-  new FXMenuSeparator(popUpPane);
-  FXString copyText = COPY_TABLE_TXT;
-  if (autoOrderIncreasingWhenCopying_Chk && autoOrderIncreasingWhenCopying_Chk->getCheck()) copyText += " (AO)";
-  FXMenuCommand* copy[3];
-  copy[0] = new FXMenuCommand(popUpPane, copyText, copyIcon, this, ID_COPY_CURVE_TABLE);
-  new FXMenuSeparator(popUpPane);
-  copy[1] = new FXMenuCommand(popUpPane, copyX_Btn ? copyX_Btn->getText() : FXString("Copy X"), nullptr, this,
-                              ID_COPY_CURVE_X);
-  copy[2] = new FXMenuCommand(popUpPane, copyY_Btn ? copyY_Btn->getText() : FXString("Copy Y"), nullptr, this,
-                              ID_COPY_CURVE_Y);
-  new FXMenuSeparator(popUpPane);
-  new FXMenuSeparator(popUpPane);
-  // The menu's own undo icon, with the grey of the picture transparent;
-  // it lives only while the menu is up.
-  FXGIFIcon* menuUndoIcon = new FXGIFIcon(getApp(), undo_gif, argb(0xFFC0C0C0), IMAGE_ALPHACOLOR);
-  menuUndoIcon->create();
-  FXMenuCommand* deleteLast =
-      new FXMenuCommand(popUpPane, "Delete last point", menuUndoIcon, this, ID_DELETE_LAST_POINT);
-  new FXMenuSeparator(popUpPane);
-  new FXMenuCommand(popUpPane, CLEAR_TABLE_BTN_TXT, deleteIcon, this, ID_CLEAR_CURVE_POINTS);
-  new FXMenuSeparator(popUpPane);
-  new FXMenuCommand(popUpPane, "Dismiss");
-
-  if (autoFindCurve_Btn && !autoFindCurve_Btn->isEnabled()) autoFind->disable();
-  if (copyTable_Btn && !copyTable_Btn->isEnabled())
-    for (FXMenuCommand* c : copy) c->disable();
-
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  FXint x = 0, y = 0;
-  if (ev) {
-    x = ev->root_x;
-    y = ev->root_y;
-  } else {
-    FXuint buttons = 0;
-    getRoot()->getCursorPosition(x, y, buttons);
-  }
-  FXMenuPane* shown = popUpPane;
-  runImagePopUp(shown, x, y);
-
-  // The entry lives on in the pane until the next menu; it must not keep
-  // the icon that goes now. (A choice may have replaced the pane already.)
-  if (popUpPane == shown) deleteLast->setIcon(nullptr);
-  releaseAndDelete(menuUndoIcon);
   return 1;
 }

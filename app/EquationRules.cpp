@@ -13,7 +13,7 @@
 
 using namespace FX;
 
-namespace eqn {
+namespace EquationRules {
 
 int orderFromLabel(const FXString& label) {
   int value = 0;
@@ -412,4 +412,4 @@ int wheelStep(const std::function<FXString(int)>& textAtPixel, int centre, int m
   return (right > left ? right : left) + 1;
 }
 
-}  // namespace eqn
+}  // namespace EquationRules

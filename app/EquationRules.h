@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace eqn {
+namespace EquationRules {
 
 // Coefficients kept per zone (orders up to 15) and the number of zones.
 enum { MAX_COEFFICIENTS = 16, MAX_ZONES = 6, MAX_FIT_ORDER = 15 };
@@ -172,6 +172,6 @@ bool zoneLimitAllowed(int k, int px, int minPx, int maxPx, const int* markerPx, 
 // which the text never changes counts 0.
 int wheelStep(const std::function<FX::FXString(int)>& textAtPixel, int centre, int maxDistance);
 
-}  // namespace eqn
+}  // namespace EquationRules
 
 #endif

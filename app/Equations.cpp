@@ -1,28 +1,23 @@
 // Fit-order labels, equation zones, number formats, the coefficient tables
-// of the equation zones, the equation texts, and the zone-limit fields of
-// the fitting grid with their mouse-wheel step.
+// of the equation zones, the equation texts and the rows of the fitting
+// grid.
 #include <cmath>
 
 #include "DataPlot.h"
 #include "EquationRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int COEFFICIENT_ROWS = 3;
-const int COEFFICIENT_COLUMNS = eqn::MAX_COEFFICIENTS;
+const int COEFFICIENT_COLUMNS = EquationRules::MAX_COEFFICIENTS;
 const int LAST_COLUMN = COEFFICIENT_COLUMNS - 1;
 const int ADJUSTED_ROW = 2;
-// Pixel at which the wheel step is measured, and how far it is searched.
-const int WHEEL_STEP_PIXEL = 100;
-const int WHEEL_STEP_SEARCH = 1000;
-// Zone limits start at -1e100 until they are placed over data.
-const double UNPLACED_LIMIT = -1e99;
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
 
 bool leadingRowsHaveText(Table_lom2* table, int row, int columns) {
   for (int c = 0; c < columns; ++c)
@@ -43,30 +38,30 @@ int Quillgrid::currentItemNumber(FXListBox* list) {
   return FXIntVal(list->getItemText(list->getCurrentItem()), 10);
 }
 
-int Quillgrid::getCurveFitOrderFromLabel(FXString label) { return eqn::orderFromLabel(label); }
+int Quillgrid::getCurveFitOrderFromLabel(FXString label) { return EquationRules::orderFromLabel(label); }
 
 void Quillgrid::setFitOrderLabels(int zone, FXLabel* label, int n) {
   if (!label) return;
   int maxOrder = currentItemNumber(maxFitOrder_LB);
-  if (maxOrder < 1 || maxOrder > eqn::MAX_FIT_ORDER) maxOrder = eqn::MAX_FIT_ORDER;
-  const int order = eqn::clampFitOrder(n, maxOrder);
-  label->setText(eqn::fitOrderLabel(order));
-  if (zone >= 0 && zone < eqn::MAX_ZONES) fit_order[zone] = order;
+  if (maxOrder < 1 || maxOrder > EquationRules::MAX_FIT_ORDER) maxOrder = EquationRules::MAX_FIT_ORDER;
+  const int order = EquationRules::clampFitOrder(n, maxOrder);
+  label->setText(EquationRules::fitOrderLabel(order));
+  if (zone >= 0 && zone < EquationRules::MAX_ZONES) fit_order[zone] = order;
 }
 
 int Quillgrid::getZoneIndex(double* b, double x) {
-  return numEquations <= 0 ? 0 : eqn::zoneIndex(b, numEquations, x);
+  return numEquations <= 0 ? 0 : EquationRules::zoneIndex(b, numEquations, x);
 }
 
 bool Quillgrid::acceptPointInFittingZone(int i, int zoneOfI, int z, int* first, int overlap) {
-  return eqn::acceptPointInZone(i, zoneOfI, z, first, overlap);
+  return EquationRules::acceptPointInZone(i, zoneOfI, z, first, overlap);
 }
 
 double Quillgrid::getScaledYvalue(double y) { return y * yAxisScaleFactor; }
 
 double Quillgrid::getConvertedTemperature(double x) {
   if (!isChecked(xAxisIsTemperature_Chk)) return x;
-  return eqn::convertTemperature(temperatureScale, x);
+  return EquationRules::convertTemperature(temperatureScale, x);
 }
 
 bool Quillgrid::checkDataSourceIsSetCorrectly() {
@@ -75,31 +70,31 @@ bool Quillgrid::checkDataSourceIsSetCorrectly() {
 }
 
 int Quillgrid::getNumberOfRowsWithData() {
-  if (curveFitType == eqn::LMP_FIT_TYPE) return countLeadingRows(lmpData_TBL, 3);
+  if (curveFitType == EquationRules::LMP_FIT_TYPE) return countLeadingRows(lmpData_TBL, 3);
   if (!checkDataSourceIsSetCorrectly()) return 0;
   return countLeadingRows(dataSourceTable, 2);
 }
 
-double Quillgrid::getLMP(double T, double C, double t) { return eqn::larsonMillerParameter(T, C, t); }
+double Quillgrid::getLMP(double T, double C, double t) { return EquationRules::larsonMillerParameter(T, C, t); }
 
 FXString Quillgrid::getFormattedNumber(int decimals, double x) {
-  return eqn::formattedNumber(decimals, x, useCommaForDecimal);
+  return EquationRules::formattedNumber(decimals, x, useCommaForDecimal);
 }
 
-int Quillgrid::getNumDecimals(double x) { return eqn::numDecimals(x, curveFitType, authorMode); }
+int Quillgrid::getNumDecimals(double x) { return EquationRules::numDecimals(x, curveFitType, authorMode); }
 
 FXString Quillgrid::getFormattedBoundaryValueForOutput(double x) {
   const double resolution = fitPlot ? fitPlot->getXaxisResolutionPerPixel() : 0.0;
-  return eqn::boundaryText(x, curveFitType, isChecked(xAxisIsTemperature_Chk), resolution, authorMode);
+  return EquationRules::boundaryText(x, curveFitType, isChecked(xAxisIsTemperature_Chk), resolution, authorMode);
 }
 
 FXString Quillgrid::getFormattedNumberFoxAxis(int axis, double x) {
   const int format = axis == 0 ? numberFormatType_x : numberFormatType_y;
-  return eqn::axisNumberText(x, curveFitType, format, authorMode);
+  return EquationRules::axisNumberText(x, curveFitType, format, authorMode);
 }
 
 void Quillgrid::setUpCurveCoefficientsTable(int zone) {
-  if (zone < 0 || zone >= eqn::MAX_ZONES || !coefficients_TBL[zone]) return;
+  if (zone < 0 || zone >= EquationRules::MAX_ZONES || !coefficients_TBL[zone]) return;
   FXTable* table = coefficients_TBL[zone];
   table->setTableSize(COEFFICIENT_ROWS, COEFFICIENT_COLUMNS);
   table->setEditable(FALSE);
@@ -124,8 +119,8 @@ void Quillgrid::setUpCurveCoefficientsTable(int zone) {
 
 void Quillgrid::clearCoefficientsTable(int zone) {
   const int firstZone = zone < 0 ? 0 : zone;
-  const int lastZone = zone < 0 ? eqn::MAX_ZONES - 1 : zone;
-  for (int z = firstZone; z <= lastZone && z < eqn::MAX_ZONES; ++z) {
+  const int lastZone = zone < 0 ? EquationRules::MAX_ZONES - 1 : zone;
+  for (int z = firstZone; z <= lastZone && z < EquationRules::MAX_ZONES; ++z) {
     FXTable* table = coefficients_TBL[z];
     if (!table) continue;
     for (int r = 0; r < table->getNumRows(); ++r)
@@ -144,10 +139,10 @@ void Quillgrid::writeCoefficientCell(int zone, int row, int column, double value
 
 void Quillgrid::fillCoefficientsTable(int zone, int order, double* coef) {
   const StepClock clock(fitStepTimes, "coefficient table");
-  if (zone < 0 || zone >= eqn::MAX_ZONES || !coefficients_TBL[zone] || !coef) return;
+  if (zone < 0 || zone >= EquationRules::MAX_ZONES || !coefficients_TBL[zone] || !coef) return;
   FXTable* table = coefficients_TBL[zone];
   if (table->getNumRows() < COEFFICIENT_ROWS || table->getNumColumns() < COEFFICIENT_COLUMNS) return;
-  if (order > eqn::MAX_FIT_ORDER) order = eqn::MAX_FIT_ORDER;
+  if (order > EquationRules::MAX_FIT_ORDER) order = EquationRules::MAX_FIT_ORDER;
   clearCoefficientsTable(zone);
   if (isChecked(fillEmptyCellsWithZeros_Chk))
     for (int r = 0; r < COEFFICIENT_ROWS; ++r)
@@ -159,9 +154,9 @@ void Quillgrid::fillCoefficientsTable(int zone, int order, double* coef) {
 
 void Quillgrid::fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16],
                                                double s10, const bool* fitted) {
-  double adjusted[eqn::MAX_ZONES][eqn::MAX_COEFFICIENTS];
+  double adjusted[EquationRules::MAX_ZONES][EquationRules::MAX_COEFFICIENTS];
   const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
-  if (eqn::adjustedCoefficients(anchorZone, numEquations, fit_order, exponents, b, coef, s10, decimals, adjusted,
+  if (EquationRules::adjustedCoefficients(anchorZone, numEquations, fit_order, exponents, b, coef, s10, decimals, adjusted,
                                 fitted))
     writeAdjustedCoefficients(adjusted, fitted);
 }
@@ -169,25 +164,25 @@ void Quillgrid::fillAdjustedCoefficientsTables(int anchorZone, int* exponents, d
 void Quillgrid::writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted) {
   const StepClock clock(fitStepTimes, "adjusted coefficient tables");
   const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
-  for (int j = 0; j < numEquations && j < eqn::MAX_ZONES; ++j) {
+  for (int j = 0; j < numEquations && j < EquationRules::MAX_ZONES; ++j) {
     // A zone that was not fitted has no coefficients to show.
     if (fitted && !fitted[j]) continue;
     FXTable* table = coefficients_TBL[j];
     if (!table || table->getNumRows() < COEFFICIENT_ROWS) continue;
-    const int order = eqn::clampFitOrder(fit_order[j], eqn::MAX_FIT_ORDER);
+    const int order = EquationRules::clampFitOrder(fit_order[j], EquationRules::MAX_FIT_ORDER);
     for (int k = 0; k <= order; ++k) writeCoefficientCell(j, ADJUSTED_ROW, k, adjusted[j][k], decimals);
   }
 }
 
 FXString Quillgrid::getEquation(int zone, FXString variable, bool adjusted) {
-  if (zone < 0 || zone >= eqn::MAX_ZONES || !coefficients_TBL[zone]) return FXString::null;
+  if (zone < 0 || zone >= EquationRules::MAX_ZONES || !coefficients_TBL[zone]) return FXString::null;
   FXTable* table = coefficients_TBL[zone];
   const int row = adjusted ? ADJUSTED_ROW : 0;
-  const int order = eqn::clampFitOrder(fit_order[zone], eqn::MAX_FIT_ORDER);
-  FXString texts[eqn::MAX_COEFFICIENTS];
+  const int order = EquationRules::clampFitOrder(fit_order[zone], EquationRules::MAX_FIT_ORDER);
+  FXString texts[EquationRules::MAX_COEFFICIENTS];
   for (int k = 0; k <= order && k < table->getNumColumns() && row < table->getNumRows(); ++k)
     texts[k] = table->getItemText(row, k);
-  return eqn::equationText(zone, texts, order, variable, authorMode);
+  return EquationRules::equationText(zone, texts, order, variable, authorMode);
 }
 
 FXString Quillgrid::getVariableName(bool pointDecimals) {
@@ -198,23 +193,7 @@ FXString Quillgrid::getVariableName(bool pointDecimals) {
   if (isChecked(xAxisIsTemperature_Chk))
     scale = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 ? temperatureScale_LB->getCurrentItem()
                                                                           : temperatureScale;
-  return eqn::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale, pointDecimals);
-}
-
-double Quillgrid::roundLimitsToWholeNumbers(double x) {
-  // Whether limits are whole numbers depends on the data's extents.
-  if (!plotRangeKnown) return x;
-  return eqn::roundLimit(x, isChecked(forceXBoundariesToWholeNumbers_Chk), plotXmin, plotXmax);
-}
-
-bool Quillgrid::checkEqnZoneLimits(int marker, int px) {
-  if (!fitPlot) return false;
-  int minPx = 0, maxPx = 0;
-  fitPlot->getMinMaxXPixels(&minPx, &maxPx);
-  int markerPx[eqn::MAX_ZONES] = {0};
-  const int numMarkers = numEquations - 1 < eqn::MAX_ZONES ? numEquations - 1 : eqn::MAX_ZONES - 1;
-  for (int j = 0; j < numMarkers; ++j) markerPx[j] = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[j]);
-  return eqn::zoneLimitAllowed(marker, px, minPx, maxPx, markerPx, numMarkers);
+  return EquationRules::variableName(cell, isChecked(lmp_ZELK_formatting_Chk), curveFitType, scale, pointDecimals);
 }
 
 void Quillgrid::hideEqnFitTableRow(int row) { showEqnFitTableRow(row, false); }
@@ -225,34 +204,5 @@ void Quillgrid::showEqnFitTableRow(int row, bool show) {
   if (row < 0 || row >= 5) return;
   setShown(fitEqnTableRow_Lbl[row], show);
   // The fit-order row has no fields.
-  for (int j = 0; row < 4 && j < eqn::MAX_ZONES; ++j) setShown(eqnFit_TF[row][j], show);
-}
-
-void Quillgrid::updateEquationZoneLimitsTextfields() {
-  const int n = numEquations < eqn::MAX_ZONES ? numEquations : eqn::MAX_ZONES;
-  for (int j = 0; j < n; ++j) {
-    fitPlotZoneMarkers_real_x[j] = roundLimitsToWholeNumbers(fitPlotZoneMarkers_real_x[j]);
-    // A limit never placed (no data yet) keeps its start value far below
-    // any data: no limit to show.
-    const bool placed = fitPlotZoneMarkers_real_x[j] > UNPLACED_LIMIT;
-    if (eqnFit_TF[0][j])
-      eqnFit_TF[0][j]->setText(placed ? getFormattedBoundaryValueForOutput(fitPlotZoneMarkers_real_x[j])
-                                      : FXString::null);
-    for (int r = 0; r < 4; ++r)
-      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(defaultTextFieldBackColor);
-  }
-  // The last zone's limit is the end of the data: shown, but greyed like
-  // the unused zones.
-  for (int j = n - 1 < 0 ? 0 : n - 1; j < eqn::MAX_ZONES; ++j) {
-    if (j >= n && eqnFit_TF[0][j]) eqnFit_TF[0][j]->setText(FXString::null);
-    for (int r = 0; r < 4; ++r)
-      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(argb(0xFFC8C8C8));
-  }
-}
-
-void Quillgrid::defineMinMouseWheelStepSize() {
-  if (!fitPlot) return;
-  minMouseWheelStep = eqn::wheelStep(
-      [this](int px) { return getFormattedBoundaryValueForOutput(fitPlot->getRealXfromPixels(px)); },
-      WHEEL_STEP_PIXEL, WHEEL_STEP_SEARCH);
+  for (int j = 0; row < 4 && j < EquationRules::MAX_ZONES; ++j) setShown(eqnFit_TF[row][j], show);
 }

@@ -1,6 +1,7 @@
 // Export of the current tab's picture: the displayed image with its marks
 // (Image tab) or the main fit plot (Curve Fitting tab), copied at full or
-// half size or written to the file chosen by "Save image to file".
+// half size or written to the file chosen by "Save image to file" or by
+// "Save plot".
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,13 +14,16 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int IMAGE_TAB = 0;
 const int CURVE_FITTING_TAB = 3;
+const long long WRITE_PLOT_FILE_DELAY_NS = 500000;
 }  // namespace
 
 long Quillgrid::onCmdCopyToClipboard(FXObject*, FXSelector, void*) {
@@ -58,7 +62,7 @@ void Quillgrid::makeHighResolutionImage(int mode) {
     picture = plot ? plot->getImage() : nullptr;
   } else if (tab == IMAGE_TAB) {
     picture = imageView ? imageView->getImage() : nullptr;
-    if (picture && includeRotationOnImage_Chk && includeRotationOnImage_Chk->getCheck()) drawInfoToImage(picture);
+    if (picture && isChecked(includeRotationOnImage_Chk)) drawInfoToImage(picture);
   }
   // Only a picture that is on the display can be read back and copied.
   if (!picture || !picture->id()) return;
@@ -130,4 +134,17 @@ void Quillgrid::drawInfoToImage(FXImage* image) {
   const bool haveColor = pointColors && dataPointColorIndex >= 0 && dataPointColorIndex < NUM_POINT_COLORS;
   dc.setForeground(haveColor ? pointColors[dataPointColorIndex] : argb(0xFF000000));
   dc.drawText(std::max(x0 + shift, 0), th, text);
+}
+
+long Quillgrid::onCmdSavePlot(FXObject*, FXSelector, void*) {
+  if (!Utilities_lom2::saveFile(this, "Save plot", "Bitmap (*.bmp)", "curveFit.bmp", directoryForUserFiles,
+                                &saveFileName))
+    return 1;
+  directoryForUserFiles = FXPath::directory(saveFileName);
+  // Let the closed dialog leave the screen before the plot is read back.
+  getApp()->flush();
+  getApp()->runWhileEvents();
+  getApp()->flush();
+  getApp()->addTimeout(this, ID_WRITE_PLOT_FILE_TIMER, nsToMs(WRITE_PLOT_FILE_DELAY_NS));
+  return 1;
 }

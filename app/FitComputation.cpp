@@ -72,7 +72,7 @@ bool readLarsonMillerRow(const Row& row, const Options& options, Points& points,
 // y scaled, both transformed by the type.
 bool readRow(const Row& row, const Options& options, Points& points, double* x, double* y) {
   const double rowY = row.y * options.scaleFactor;
-  PipelineRules::transformRow(options.type, eqn::convertTemperature(options.temperatureScale, row.x), rowY, x, y,
+  PipelineRules::transformRow(options.type, EquationRules::convertTemperature(options.temperatureScale, row.x), rowY, x, y,
                               &points.xOk, &points.yOk);
   if (!points.xOk || !points.yOk) return false;
   points.rowY.push_back(rowY);
@@ -126,7 +126,7 @@ FXString copiedEquation(const Zones& zones, const Fits& fits, const double (*coe
   FXString texts[MAX_COEFFICIENTS];
   if (fits.fitted[z])
     for (int k = 0; k <= zones.orders[z]; ++k) texts[k] = FXStringFormat("%.*le", options.decimals, coef[z][k]);
-  return eqn::equationText(z, texts, zones.orders[z], "x", options.authorMode);
+  return EquationRules::equationText(z, texts, zones.orders[z], "x", options.authorMode);
 }
 
 // The copied equations, not adjusted (0) or adjusted (1): the zone limits
@@ -139,16 +139,16 @@ FXString copiedEquations(int adjusted, const Points& points, const Zones& zones,
   FXString text = n > 1 ? headers[adjusted] : "";
   for (int j = 0; j <= n; ++j) {
     // A limit below x = 1 has a negative ln and is converted too.
-    const double rounded = eqn::roundLimit(zones.b[j], options.wholeNumberLimits, points.xmin, points.xmax);
+    const double rounded = EquationRules::roundLimit(zones.b[j], options.wholeNumberLimits, points.xmin, points.xmax);
     const double value = PipelineRules::limitForCopy(options.type, options.limitsAsNumbers, rounded);
     text += FXStringFormat("t[%d] = %s", j,
-                           eqn::boundaryText(value, options.type, options.xIsTemperature, options.resolutionPerPixel,
+                           EquationRules::boundaryText(value, options.type, options.xIsTemperature, options.resolutionPerPixel,
                                              options.authorMode)
                                .text());
     text += separator;
   }
   if (isLarsonMiller(options) && options.authorMode) {
-    const FXString maxDiff = eqn::formattedNumber(0, std::fabs(rows.maxAbsPercentDiff) + 0.5, options.commaDecimal);
+    const FXString maxDiff = EquationRules::formattedNumber(0, std::fabs(rows.maxAbsPercentDiff) + 0.5, options.commaDecimal);
     text += FXStringFormat("// %s, %s, %s, %s", options.cText.text(),
                            FXStringFormat("%.0lf", std::floor(points.minTemperature)).text(),
                            FXStringFormat("%.0lf", std::ceil(points.maxTemperature)).text(), maxDiff.text());
@@ -157,7 +157,7 @@ FXString copiedEquations(int adjusted, const Points& points, const Zones& zones,
   for (int z = 0; z < n; ++z) {
     FXString line = "\n" + copiedEquation(zones, fits, adjusted ? texts.adjusted : fits.coef, z, options);
     if (options.authorMode && adjusted == 0)
-      line += FXStringFormat(" // %s%%", eqn::formattedNumber(1, rows.largestDiff[z], options.commaDecimal).text());
+      line += FXStringFormat(" // %s%%", EquationRules::formattedNumber(1, rows.largestDiff[z], options.commaDecimal).text());
     // The author's form would garble the words of a zone not fitted.
     text += options.authorMode && fits.fitted[z] ? authorForm(line) : line;
   }
@@ -205,10 +205,10 @@ Zones splitIntoZones(const Points& points, const Options& options, const double*
   ShellSort::sort(zones.x.data(), count, true, companions);
 
   zones.zoneOf.resize(count);
-  for (int i = 0; i < count; ++i) zones.zoneOf[i] = eqn::zoneIndex(zones.b, n, zones.x[i]);
+  for (int i = 0; i < count; ++i) zones.zoneOf[i] = EquationRules::zoneIndex(zones.b, n, zones.x[i]);
   PipelineRules::pointsOfZones(zones.zoneOf.data(), count, n, zones.overlap, zones.members);
   PipelineRules::fixedInterceptZones(zones.b, n, zones.fixedZone);
-  for (int z = 0; z < MAX_ZONES; ++z) zones.orders[z] = eqn::clampFitOrder(options.orders[z], eqn::MAX_FIT_ORDER);
+  for (int z = 0; z < MAX_ZONES; ++z) zones.orders[z] = EquationRules::clampFitOrder(options.orders[z], EquationRules::MAX_FIT_ORDER);
   for (int j = 0; j < n && zones.shortZone < 0; ++j)
     if ((int)zones.members[j].size() <= zones.orders[j]) zones.shortZone = j;
   return zones;
@@ -266,7 +266,7 @@ RowResults rowResults(const Points& points, const Zones& zones, const Fits& fits
     RowResult& row = results.rows[k];
     row.x = points.x[k];
     row.y = points.rowY[k];
-    row.zone = eqn::zoneIndex(zones.b, zones.n, row.x);
+    row.zone = EquationRules::zoneIndex(zones.b, zones.n, row.x);
     polynomial.use(row.zone, zones, fits, options.decimals);
     if (fits.fitted[row.zone]) {
       row.haveFit = true;
@@ -305,13 +305,13 @@ Texts zoneTexts(const Points& points, const Zones& zones, const Fits& fits, cons
   Texts texts;
   for (int z = 0; z < zones.n; ++z) {
     if (!fits.fitted[z]) {
-      texts.formula[z] = texts.noteFormula[z] = eqn::NOT_FITTED_TEXT;
+      texts.formula[z] = texts.noteFormula[z] = EquationRules::NOT_FITTED_TEXT;
       continue;
     }
     // With every y equal R² is not defined (the fit leaves -1 there).
-    texts.r2[z] = fits.r2Defined[z] ? eqn::formattedNumber(6, fits.r2[z], options.commaDecimal)
-                                    : FXString(eqn::UNDEFINED_R2_TEXT);
-    texts.largestDiff[z] = eqn::formattedNumber(1, rows.largestDiff[z], options.commaDecimal);
+    texts.r2[z] = fits.r2Defined[z] ? EquationRules::formattedNumber(6, fits.r2[z], options.commaDecimal)
+                                    : FXString(EquationRules::UNDEFINED_R2_TEXT);
+    texts.largestDiff[z] = EquationRules::formattedNumber(1, rows.largestDiff[z], options.commaDecimal);
     // The simple format writes an equation in x, no spreadsheet formula:
     // its numbers keep their decimal points, as the plot's note does.
     const int fieldForm = options.simpleFormat ? ExcelEquation::POINT_DECIMALS : ExcelEquation::WHOLE_MANTISSA;
@@ -320,7 +320,7 @@ Texts zoneTexts(const Points& points, const Zones& zones, const Fits& fits, cons
   }
   // With every y equal no zone holds a smaller one to anchor at: the zones
   // are joined from the first.
-  eqn::adjustedCoefficients(fits.anchorZone < 0 ? 0 : fits.anchorZone, zones.n, options.orders, fits.exponents,
+  EquationRules::adjustedCoefficients(fits.anchorZone < 0 ? 0 : fits.anchorZone, zones.n, options.orders, fits.exponents,
                             zones.b, fits.coef, 1.0, options.decimals, texts.adjusted, fits.fitted);
   for (int adjusted = 0; adjusted < 2; ++adjusted)
     texts.copied[adjusted] = copiedEquations(adjusted, points, zones, fits, rows, texts, options);
@@ -336,7 +336,7 @@ Curve fittedCurve(int count, const Points& points, const Zones& zones, const Fit
   for (int k = 0; k < count; ++k) {
     const double x = curve.x[k] =
         count > 1 ? points.xmin + k * (points.xmax - points.xmin) / (count - 1) : points.xmin;
-    const int zone = eqn::zoneIndex(zones.b, zones.n, x);
+    const int zone = EquationRules::zoneIndex(zones.b, zones.n, x);
     if (!fits.fitted[zone]) {
       curve.y[k] = NAN;
       continue;
@@ -359,9 +359,9 @@ FXString larsonMillerNote(const Result& result, const Options& options, const FX
   const Texts& texts = result.texts;
   const int n = zones.n;
   const FXString& C = options.cText;
-  const FXString minT = eqn::formattedNumber(1, result.points.minTemperature, options.commaDecimal);
-  const FXString maxT = eqn::formattedNumber(1, result.points.maxTemperature, options.commaDecimal);
-  const FXString maxDiff = eqn::formattedNumber(1, result.rows.maxAbsPercentDiff, options.commaDecimal);
+  const FXString minT = EquationRules::formattedNumber(1, result.points.minTemperature, options.commaDecimal);
+  const FXString maxT = EquationRules::formattedNumber(1, result.points.maxTemperature, options.commaDecimal);
+  const FXString maxDiff = EquationRules::formattedNumber(1, result.rows.maxAbsPercentDiff, options.commaDecimal);
   FXString note;
   for (int z = 0; z < n; ++z) {
     if (!result.fits.fitted[z]) continue;
@@ -378,8 +378,8 @@ FXString larsonMillerNote(const Result& result, const Options& options, const FX
       note = FXStringFormat("C = %s     LMP = %s - %s     T = %s - %s     Max. diff. = %s%%", C.text(), lmpLow.text(),
                             lmpHigh.text(), minT.text(), maxT.text(), maxDiff.text());
     if (n > 1) {
-      const FXString from = eqn::formattedNumber(3, zones.b[z], options.commaDecimal);
-      const FXString to = eqn::formattedNumber(3, zones.b[z + 1], options.commaDecimal);
+      const FXString from = EquationRules::formattedNumber(3, zones.b[z], options.commaDecimal);
+      const FXString to = EquationRules::formattedNumber(3, zones.b[z + 1], options.commaDecimal);
       if (options.authorMode)
         note += FXStringFormat("\n\n%s   %s - %s", formula, from.text(), to.text());
       else

@@ -21,7 +21,7 @@
 
 namespace FitComputation {
 
-enum { MAX_ZONES = eqn::MAX_ZONES, MAX_COEFFICIENTS = eqn::MAX_COEFFICIENTS };
+enum { MAX_ZONES = EquationRules::MAX_ZONES, MAX_COEFFICIENTS = EquationRules::MAX_COEFFICIENTS };
 
 // One data row, its cells read as numbers.
 struct Row {
@@ -36,7 +36,7 @@ struct Options {
   // Reading the rows.
   int type = 0;                // curve fit type, PipelineRules::X_VS_Y .. LMP
   double scaleFactor = 1.0;    // y is multiplied by it (not in the Larson-Miller fit)
-  int temperatureScale = -1;   // x converted by eqn::convertTemperature; -1: not converted
+  int temperatureScale = -1;   // x converted by EquationRules::convertTemperature; -1: not converted
   double C = 20.0;             // the Larson-Miller constant
   // The zones and their fits.
   int zones = 1;                                 // 1 .. MAX_ZONES
@@ -159,11 +159,11 @@ struct Curve {
 
 // The texts of the zones' fields and of their equations.
 struct Texts {
-  // R² (eqn::UNDEFINED_R2_TEXT where it is not defined) and the largest
+  // R² (EquationRules::UNDEFINED_R2_TEXT where it is not defined) and the largest
   // difference of each fitted zone, as their fields show them.
   FX::FXString r2[MAX_ZONES], largestDiff[MAX_ZONES];
   // The formula field and the plot's note form of each zone's formula
-  // (eqn::NOT_FITTED_TEXT for a zone not fitted).
+  // (EquationRules::NOT_FITTED_TEXT for a zone not fitted).
   FX::FXString formula[MAX_ZONES], noteFormula[MAX_ZONES];
   // The coefficients moved so that neighbouring zones meet, from the zone
   // where the smallest y lies (the first when there is none).

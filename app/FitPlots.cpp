@@ -1,42 +1,25 @@
 // The fit plots of the Curve Fitting tab: the plot-data arrays handed to
-// the nine plots, point colours, the note with the equations, drawing all
-// plots after a fit or as blanks, the data source, the coefficient tables'
-// show/hide option, the slope labels, the grab of a zone marker and the
-// "Save plot" command.
+// the nine plots, point colours, the note with the equations, and drawing
+// all plots after a fit or as blanks.
 #include <cmath>
 
 #include "DataPlot.h"
+#include "EquationRules.h"
 #include "Globals.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
-#include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
-const int LMP_TYPE = 5;
-const int LMP_DATA_SOURCE = 2;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
+const int LMP_TYPE = PipelineRules::LMP;
 const int BLACK_BACKGROUND = 2;
-// Pixels of the strip under the fit plot where the zone markers stand,
-// and how far from a marker a press still grabs it.
-const int MARKER_STRIP = 15;
-const int MARKER_GRAB_DISTANCE = 14;
-const long long WRITE_PLOT_FILE_DELAY_NS = 500000;
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
-
-FXString fieldText(FXTextField* field) { return field ? field->getText() : FXString::null; }
-
-void setEnabled(FXWindow* w, bool enabled) {
-  if (!w) return;
-  if (enabled)
-    w->enable();
-  else
-    w->disable();
-}
 }  // namespace
 
 // ---- plot-data arrays
@@ -276,101 +259,15 @@ long Quillgrid::onCmdFitPlotImageResize(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// ---- data source, coefficient tables, slope labels
+// ---- the plots themselves, which the destructor deletes
 
-void Quillgrid::setDataSource() {
-  if (dataSource < 0 || dataSource >= NUM_DATA_SOURCES) dataSource = 0;
-  if (curveFitType == LMP_TYPE) dataSource = LMP_DATA_SOURCE;
-  for (int k = 0; k < NUM_DATA_SOURCES; ++k)
-    if (dataSource_RB[k]) {
-      dataSource_RB[k]->setCheck(k == dataSource);
-      // Larson-Miller data come only from their own table, and only the
-      // Larson-Miller fit reads that table.
-      setEnabled(dataSource_RB[k], curveFitType != LMP_TYPE && k != LMP_DATA_SOURCE);
-    }
-  dataSourceTable = dataSource == 1 ? xyValues_TBL : curveData_TBL;
-  setXYValuesTableHeaders();
-}
-
-long Quillgrid::onCmdDataSource(FXObject*, FXSelector sel, void*) {
-  dataSource = FXSELID(sel) - ID_DATA_SOURCE_FIRST;
-  setDataSource();
-  drawFitPlots(true);
-  return 1;
-}
-
-void Quillgrid::showHideEqnCoefficientTables() {
-  if (!eqnTabBook) return;
-  if (hideEqnCoefficientTables_Chk && hideEqnCoefficientTables_Chk->getCheck())
-    eqnTabBook->hide();
-  else
-    eqnTabBook->show();
-  if (eqnTabBook->getParent()) eqnTabBook->getParent()->recalc();
-}
-
-long Quillgrid::onCmdHideEqnCoefficientTables(FXObject*, FXSelector, void*) {
-  showHideEqnCoefficientTables();
-  return 1;
-}
-
-void Quillgrid::setEquationSlopeLabels() { setEquationSlopeLabels(true, false, false); }
-
-void Quillgrid::setEquationSlopeLabels(bool blank, bool positive, bool negative) {
-  if (!positiveSlope_Lbl || !negativeSlope_Lbl) return;
-  if (blank) {
-    positiveSlope_Lbl->setText("Positive slope: ");
-    negativeSlope_Lbl->setText("Negative slope: ");
-    return;
+void Quillgrid::deletePlots() {
+  delete fitPlot;
+  fitPlot = nullptr;
+  delete halfWidthPlot;
+  halfWidthPlot = nullptr;
+  for (DataPlot*& plot : smallPlots) {
+    delete plot;
+    plot = nullptr;
   }
-  positiveSlope_Lbl->setText(positive ? "Positive slope: Y" : "Positive slope: N");
-  negativeSlope_Lbl->setText(negative ? "Negative slope: Y" : "Negative slope: N");
-  // A Larson-Miller curve should fall everywhere: a rise, or no fall at
-  // all, is flagged.
-  const bool lmp = curveFitType == LMP_TYPE;
-  const FXColor yellow = argb(0xFFFFFF00);
-  positiveSlope_Lbl->setBackColor(lmp && positive ? yellow : defaultButtonBackColor);
-  negativeSlope_Lbl->setBackColor(lmp && !negative ? yellow : defaultButtonBackColor);
-}
-
-// ---- zone marker grab and saving
-
-long Quillgrid::onLeftBtnPressFitPlot(FXObject*, FXSelector, void* ptr) {
-  draggedZoneMarker = -1;
-  if (!fitPlotCanvas || !fitPlot) return 0;
-  // The markers stand in pixels of the fit plot's canvas; the press is
-  // read in the same coordinates (the event's, else the pointer's).
-  FXint x = 0, y = 0;
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  if (ev) {
-    x = ev->win_x;
-    y = ev->win_y;
-  } else {
-    FXuint buttons = 0;
-    fitPlotCanvas->getCursorPosition(x, y, buttons);
-  }
-  if (y < fitPlotCanvas->getHeight() - MARKER_STRIP) return 0;
-  // Before the first drawing the plot has no pixel scale.
-  if (fitPlot->getXaxisResolutionPerPixel() > 0) {
-    for (int i = 0; i < numEquations - 1 && i < NUM_ZONES; ++i) {
-      const int px = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[i]);
-      if (std::abs(px - x) <= MARKER_GRAB_DISTANCE) {
-        draggedZoneMarker = i;
-        break;
-      }
-    }
-  }
-  return 1;
-}
-
-long Quillgrid::onCmdSavePlot(FXObject*, FXSelector, void*) {
-  if (!Utilities_lom2::saveFile(this, "Save plot", "Bitmap (*.bmp)", "curveFit.bmp", directoryForUserFiles,
-                                &saveFileName))
-    return 1;
-  directoryForUserFiles = FXPath::directory(saveFileName);
-  // Let the closed dialog leave the screen before the plot is read back.
-  getApp()->flush();
-  getApp()->runWhileEvents();
-  getApp()->flush();
-  getApp()->addTimeout(this, ID_WRITE_PLOT_FILE_TIMER, nsToMs(WRITE_PLOT_FILE_DELAY_NS));
-  return 1;
 }

@@ -18,19 +18,17 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = eqn::MAX_ZONES;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
 const int LMP_TYPE = PipelineRules::LMP;
 const FXColor RED = argb(0xFFFF0000);
 const FXColor YELLOW = argb(0xFFFFFF00);
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
-
-FXString fieldText(FXTextField* field) { return field ? field->getText() : FXString::null; }
 
 void setFieldText(FXTextField* field, const FXString& text) {
   if (field) field->setText(text);
@@ -405,14 +403,14 @@ void Quillgrid::writeRowResults(FitRun& run) {
     const FitComputation::RowResult& row = results.rows[k];
     // Each text is written once and put into every cell that shows it.
     const FXString fitText = row.haveFit ? getFormattedNumberFoxAxis(1, row.fit) : FXString::null;
-    const FXString diffText = row.haveDiff ? eqn::fixedText(1, row.diff) : FXString::null;
+    const FXString diffText = row.haveDiff ? EquationRules::fixedText(1, row.diff) : FXString::null;
     if (row.haveDiff) setCell(diffTable, j, diffColumn, diffText);
     if (row.haveFit && !run.lmp && xyTable && !keepFitOutOfXYTable) setCell(dataSourceTable, j, 2, fitText);
     // The results table lists the fitted rows one after the other.
     // x as the table it came from holds it (the Larson-Miller parameter
     // as its table shows it).
     setCell(convertedXYValues_TBL, (int)k, 0,
-            run.lmp ? getFormattedBoundaryValueForOutput(row.x) : eqn::valueText(row.x, useCommaForDecimal));
+            run.lmp ? getFormattedBoundaryValueForOutput(row.x) : EquationRules::valueText(row.x, useCommaForDecimal));
     setCell(convertedXYValues_TBL, (int)k, 1, getFormattedNumberFoxAxis(1, row.y));
     if (row.haveFit) setCell(convertedXYValues_TBL, (int)k, 2, fitText);
     if (row.haveDiff) setCell(convertedXYValues_TBL, (int)k, 3, diffText);
@@ -528,7 +526,7 @@ void Quillgrid::finishFitRun(FitRun& run) {
 // coefficients at the chosen decimals, as the tables, formulas and copied
 // equations hold them, evaluated on the points the zone's fit took and
 // compared with the fit's own values there (the rule of
-// eqn::checkWrittenFit). High powers of an x far from 0 cancel to more
+// EquationRules::checkWrittenFit). High powers of an x far from 0 cancel to more
 // digits than the coefficients hold. The zones whose written equations
 // lose the fit are named in one warning per run, with what would help;
 // the results stay as shown, as the coefficients in full give them.
@@ -553,7 +551,7 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
       fx.push_back(zones.x[i]);
       fy.push_back(zones.y[i]);
     }
-    const eqn::WrittenFit check = eqn::checkWrittenFit((int)fx.size(), fx.data(), fy.data(),
+    const EquationRules::WrittenFit check = EquationRules::checkWrittenFit((int)fx.size(), fx.data(), fy.data(),
                                                        fits.fittedValues[z].data(), fits.coef[z], zones.orders[z],
                                                        decimals, maxDecimals);
     if (check.carries) continue;
@@ -568,11 +566,11 @@ void Quillgrid::warnOfEquationsLosingTheirFit(FitRun& run) {
     // R² as its field shows it; one of the size a lost fit can give in
     // exponent form.
     auto r2Text = [this, &check](double r2) {
-      if (!check.r2Defined) return FXString(eqn::UNDEFINED_R2_TEXT);
-      return std::fabs(r2) < 1e6 ? getFormattedNumber(6, r2) : eqn::roundedText('e', 3, r2);
+      if (!check.r2Defined) return FXString(EquationRules::UNDEFINED_R2_TEXT);
+      return std::fabs(r2) < 1e6 ? getFormattedNumber(6, r2) : EquationRules::roundedText('e', 3, r2);
     };
     lost += FXStringFormat("Eqn. #%d (%s, %s = %s): R^2 of the fit %s, of the written equation %s; %s.\n", z + 1,
-                           eqn::fitOrderLabel(zones.orders[z]).text(), run.lmp ? "LMP/1000" : "x",
+                           EquationRules::fitOrderLabel(zones.orders[z]).text(), run.lmp ? "LMP/1000" : "x",
                            zoneRangeText(z).text(), r2Text(check.fitR2).text(), r2Text(check.writtenR2).text(),
                            help.text());
   }

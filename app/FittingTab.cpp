@@ -1,15 +1,18 @@
 // The Curve Fitting tab: its widget tree, the handlers of the fit
-// controls, the reaction to switching tabs, and the rules that enable and
-// show the controls of each curve fit type.
-#include <cmath>
-
+// controls (the data source among them), the reaction to switching tabs,
+// the rules that enable and show the controls of each curve fit type, the
+// option that hides the coefficient tables, and the slope labels.
 #include <fxkeys.h>
+
+#include <cmath>
 
 #include "ControlsSplitter.h"
 #include "DataPlot.h"
+#include "EquationRules.h"
 #include "FittedScrollWindow.h"
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "NumberCommas.h"
 #include "PipelineRules.h"
@@ -20,20 +23,22 @@
 #include "TextField_lom2.h"
 #include "TextInput_lom2.h"
 #include "WheelScroll.h"
+#include "WidgetHelpers.h"
 #include "WrapFrame.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXuint FIELD_OPTS = FRAME_SUNKEN | FRAME_THICK | JUSTIFY_CENTER_X;
 const FXuint READ_ONLY_FIELD_OPTS = FIELD_OPTS | TEXTFIELD_READONLY;
 const FXColor FIT_TAB_GREEN = argb(0xFFC8FFC8);
 const FXColor HIGHLIGHT_YELLOW = argb(0xFFFFFF00);
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
 const int NUM_CURVE_FIT_TYPES = 6;
-const int LMP_TYPE = 5;
+const int LMP_TYPE = PipelineRules::LMP;
 const int LMP_DATA_SOURCE = 2;
 // Columns of the zone-limit fields: room for "-1.000000e+100".
 const int ZONE_LIMIT_COLUMNS = 14;
@@ -67,25 +72,7 @@ FXListBox* numberList(FXComposite* parent, FXObject* target, FXSelector id, int 
   list->setNumVisible(last - first + 1);
   return list;
 }
-
-void setEnabled(FXWindow* w, bool enabled) {
-  if (!w) return;
-  if (enabled)
-    w->enable();
-  else
-    w->disable();
-}
-
 }  // namespace
-
-void Quillgrid::setShown(FXWindow* w, bool shown) {
-  if (!w) return;
-  if (shown)
-    w->show();
-  else
-    w->hide();
-  w->recalc();
-}
 
 namespace {
 FXTextField* tipField(FXComposite* parent, int columns, const FXString& tip) {
@@ -95,24 +82,31 @@ FXTextField* tipField(FXComposite* parent, int columns, const FXString& tip) {
 }
 }  // namespace
 
+// The tab from top to bottom: the plots and their controls beside the
+// column of small plots, then one page per equation. The plots are made
+// once; the destructor deletes them.
 void Quillgrid::setUpFittingTab() {
   FXComposite* tab = curveFittingTabFrame;
   if (!tab) return;
-
-  // 1. The plots; the destructor deletes them.
   if (!fitPlot) fitPlot = new DataPlot(this);
   if (!halfWidthPlot) halfWidthPlot = new DataPlot(this);
   for (DataPlot*& plot : smallPlots)
     if (!plot) plot = new DataPlot(this);
 
-  // 2. Plots and controls on the left, small plots on the right.
+  // Plots and controls on the left, small plots on the right.
   FXHorizontalFrame* outer = new FXHorizontalFrame(tab, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING,
                                                    DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
   FXHorizontalFrame* plotSide = new FXHorizontalFrame(outer, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   FXVerticalFrame* plotColumn =
       new FXVerticalFrame(plotSide, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  // The plot above the controls, with a bar between them that the user
-  // drags to give either more room.
+  setUpPlotAndControls(plotColumn);
+  setUpSmallPlots(outer, plotColumn->getBackColor());
+  setUpEquationPages(tab);
+}
+
+// The plot above the controls, with a bar between them that the user
+// drags to give either more room.
+void Quillgrid::setUpPlotAndControls(FXComposite* plotColumn) {
   ControlsSplitter* splitter = new ControlsSplitter(plotColumn, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   fitPlotSplitter = splitter;
   FXVerticalFrame* plotPane = new FXVerticalFrame(splitter, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -137,7 +131,24 @@ void Quillgrid::setUpFittingTab() {
   FXGroupBox* fittingControls = groove(controls, "Fitting controls", LAYOUT_FILL_X);
   splitter->setPanel(controlsScroll, fittingControls, LEAST_PLOT_HEIGHT);
   WrapFrame* fittingRow = new WrapFrame(fittingControls, LAYOUT_FILL_X, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
-  FXMatrix* grid = new FXMatrix(fittingRow, 6, MATRIX_BY_ROWS | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0);
+  setUpFittingGrid(fittingRow);
+  // Row two under row one, or beside it where that saves height.
+  WrapFrame* optionRows = new WrapFrame(fittingRow, 0, 0, 0, 0, 0, 0, 0);
+  setUpFitOptionsRowOne(optionRows);
+  setUpFitOptionsRowTwo(optionRows);
+
+  // Equation output options and plot options.
+  WrapFrame* options = new WrapFrame(controls, LAYOUT_FILL_X, 4, 4, 4, 4, 4, 4);
+  setUpEquationOutputOptions(options);
+  setUpPlotOptions(options);
+  setUpAxisScalingGroup(options);
+  setUpHiddenResultsTable(options);
+}
+
+// A column of row names, then per zone its limit, R², largest
+// difference, mismatch and fit order with its arrows.
+void Quillgrid::setUpFittingGrid(FXComposite* row) {
+  FXMatrix* grid = new FXMatrix(row, 6, MATRIX_BY_ROWS | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(grid, " ");
   for (int r = 0; r < NUM_FIT_EQN_TABLE_ROWS; ++r) fitEqnTableRow_Lbl[r] = new FXLabel(grid, FIT_EQN_TABLE_ROW_NAMES[r]);
   for (int z = 0; z < NUM_ZONES; ++z) {
@@ -159,10 +170,12 @@ void Quillgrid::setUpFittingTab() {
     decreaseFitOrder_Btn[z]->setTipText("Decrease the fit order");
     fitOrder_Lbl[z] = new FXLabel(orderFrame, "1st order");
   }
+}
 
-  // Row two under row one, or beside it where that saves height.
-  WrapFrame* optionRows = new WrapFrame(fittingRow, 0, 0, 0, 0, 0, 0, 0);
-  FXHorizontalFrame* rowOne = new FXHorizontalFrame(optionRows, 0, 0, 0, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING,
+// The curve fit type, the y-intercept, the data source and the
+// Larson-Miller constant.
+void Quillgrid::setUpFitOptionsRowOne(FXComposite* rows) {
+  FXHorizontalFrame* rowOne = new FXHorizontalFrame(rows, 0, 0, 0, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING,
                                                     DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
   FXMatrix* typeMatrix = new FXMatrix(groove(rowOne, "Curve fit type"), 2, MATRIX_BY_COLUMNS);
   if (!curveFitType_RB) curveFitType_RB = new FXRadioButton*[NUM_CURVE_FIT_TYPES];
@@ -189,8 +202,12 @@ void Quillgrid::setUpFittingTab() {
   lmpMouseWheelStepSizeOfp1_Chk->setTipText(
       "if checked the mousewheel step size is changed from 0.5 to 0.1 above 10 or from 0.1 to 0.02 below 10\n"
       "you can also hold down the CTRL key to accomplish this");
+}
 
-  WrapFrame* rowTwo = new WrapFrame(optionRows, 0, 4, 4, 4, 4, 4, 4);
+// "Fit data" and "Copy eqns.", the zone count, the largest fit order, the
+// overlap and the slope labels.
+void Quillgrid::setUpFitOptionsRowTwo(FXComposite* rows) {
+  WrapFrame* rowTwo = new WrapFrame(rows, 0, 4, 4, 4, 4, 4, 4);
   FXVerticalFrame* buttons = new FXVerticalFrame(rowTwo, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   fitData_Btn = new FXButton(buttons, "    Fit data    ", nullptr, this, ID_FIT_DATA, BUTTON_NORMAL | LAYOUT_FILL_X);
   fitData_Btn->setTipText("Fit the data to a polynominal");
@@ -210,9 +227,10 @@ void Quillgrid::setUpFittingTab() {
   positiveSlope_Lbl = new FXLabel(slopes, "Positive slope: N");
   negativeSlope_Lbl = new FXLabel(slopes, "Negative slope: N");
   setEquationSlopeLabels();
+}
 
-  // Equation output options and plot options.
-  WrapFrame* options = new WrapFrame(controls, LAYOUT_FILL_X, 4, 4, 4, 4, 4, 4);
+// The spreadsheet cell of x and the checks of how equations are written.
+void Quillgrid::setUpEquationOutputOptions(FXComposite* options) {
   excel_cell_TF = new TextInput_lom2(groove(options, "Excel cell for 'x'"), 9, this, ID_EXCEL_CELL, FIELD_OPTS);
   excel_cell_TF->setTipText("Excel reference cell where the x variable\nwill be in the spreadsheet");
 
@@ -234,7 +252,11 @@ void Quillgrid::setUpFittingTab() {
       FXStringFormat("Force the equation limits to be whole numbers when you min x is larger than %.0lf and you "
                      "max x is larger than %.0lf",
                      1.0, 100.0));
+}
 
+// The plot's background, point size and font size, and the decimals of
+// the coefficients.
+void Quillgrid::setUpPlotOptions(FXComposite* options) {
   FXMatrix* backgroundMatrix = new FXMatrix(groove(options, "Plot background", LAYOUT_FILL_Y), 2, MATRIX_BY_COLUMNS);
   for (int k = 0; k < NUM_BACK_GROUND_COLORS; ++k)
     plotBackground_RB[k] = new FXRadioButton(backgroundMatrix, PLOT_BACKGROUND_NAMES[k], this, ID_PLOT_BACKGROUND_COLOR);
@@ -246,9 +268,11 @@ void Quillgrid::setUpFittingTab() {
 
   fitPlotFontSize_LB = numberList(groove(options, "Font size"), this, ID_FONT_SIZE, 8, 20);
   numOfDecimalsInCoefficients_LB = numberList(groove(options, "# decimals"), this, ID_NUM_DECIMALS, 2, 20);
+}
 
-  // The temperature conversion and the y-scaling, one under the other
-  // where the line is short.
+// The temperature conversion and the y-scaling, one under the other
+// where the line is short.
+void Quillgrid::setUpAxisScalingGroup(FXComposite* options) {
   WrapFrame* scaling = new WrapFrame(groove(options, "Axis scaling", LAYOUT_FILL_X), LAYOUT_FILL_X, 0, 0, 0, 0,
                                      DEFAULT_SPACING, DEFAULT_SPACING);
   FXHorizontalFrame* temperature = new FXHorizontalFrame(scaling, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -268,8 +292,10 @@ void Quillgrid::setUpFittingTab() {
                          useCommaForDecimal);
   y_axisScaleFactor->setText("1.0");
   y_axisScaleFactor->setTipText("Factor to multiply the y-values. Useful for changing units.");
+}
 
-  // The source of "Copy eqns.": never shown.
+// The source of "Copy eqns.": never shown.
+void Quillgrid::setUpHiddenResultsTable(FXComposite* options) {
   hiddenLMPStuff_TBL = new WheelScrolled<FXTable>(options, nullptr, 0, LAYOUT_FIX_WIDTH | TABLE_ROW_RENUMBER, 0, 0, 400, 0);
   hiddenLMPStuff_TBL->setTableSize(9, 7);
   hiddenLMPStuff_TBL->setEditable(FALSE);
@@ -279,12 +305,14 @@ void Quillgrid::setUpFittingTab() {
   hiddenLMPStuff_TBL->hide();
   hiddenTableEqnRows[0] = 1;
   hiddenTableEqnRows[1] = 2;
+}
 
-  // The small plots around the zone boundaries.
+// The small plots around the zone boundaries.
+void Quillgrid::setUpSmallPlots(FXComposite* outer, FXColor background) {
   FXHorizontalFrame* smallSide = new FXHorizontalFrame(outer, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   FXScrollWindow* smallScroll =
       new WheelScrolled<FXScrollWindow>(smallSide, VSCROLLER_ALWAYS | HSCROLLING_OFF | SCROLLERS_DONT_TRACK | LAYOUT_FILL_Y);
-  smallScroll->setBackColor(plotColumn->getBackColor());
+  smallScroll->setBackColor(background);
   // One column, which the scroll bar runs through: with more zones the
   // plots do not take room from the fitting controls beside them.
   FXMatrix* smallMatrix = new FXMatrix(smallScroll, 1, MATRIX_BY_COLUMNS, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -293,8 +321,10 @@ void Quillgrid::setUpFittingTab() {
                                             200, 200, 0, 0, 0, 0);
     smallPlotCanvas[i] = new PlotCanvas(smallPlotFrame[i], smallPlots[i], LAYOUT_FILL_X | LAYOUT_FILL_Y);
   }
+}
 
-  // 3. One page per equation with its formula and coefficient table.
+// One page per equation with its formula and coefficient table.
+void Quillgrid::setUpEquationPages(FXComposite* tab) {
   eqnTabBook = new FXTabBook(tab, this, ID_TABS, FRAME_THICK | LAYOUT_FILL_X);
   for (int z = 0; z < NUM_ZONES; ++z) {
     eqnTab[z] = new FXTabItem(eqnTabBook, FXStringFormat("Equation #%d", z + 1));
@@ -451,7 +481,7 @@ long Quillgrid::onCmdInterceptField(FXObject*, FXSelector, void*) {
 }
 
 bool Quillgrid::interceptIsSet() {
-  return setEqnYIntercept_Chk && setEqnYIntercept_Chk->getCheck() == TRUE && setEqnYIntercept_Chk->isEnabled();
+  return isChecked(setEqnYIntercept_Chk) && setEqnYIntercept_Chk->isEnabled();
 }
 
 bool Quillgrid::interceptValue(double* value) {
@@ -479,7 +509,7 @@ void Quillgrid::reFitWhenFitShown() {
 }
 
 long Quillgrid::onCmdShowHideLMPStuff(FXObject*, FXSelector, void*) {
-  showLMPStuff(showLMPStuff_Chk && showLMPStuff_Chk->getCheck() == TRUE);
+  showLMPStuff(isChecked(showLMPStuff_Chk));
   return 1;
 }
 
@@ -504,20 +534,9 @@ long Quillgrid::onCmdYaxisScaleFactorField(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onUpdImage(FXObject* sender, FXSelector, void*) {
-  if (!sender) return 0;
-  const bool hasImage = imageView && imageView->getImage();
-  sender->handle(this, FXSEL(SEL_COMMAND, hasImage ? FXWindow::ID_ENABLE : FXWindow::ID_DISABLE), nullptr);
-  return 1;
-}
-
-void Quillgrid::setEquationSlopeLabels(bool positive, bool negative) {
-  setEquationSlopeLabels(false, positive, negative);
-}
-
 void Quillgrid::enableDisableInterceptInput() {
   if (!equation_Y_intercept_TF) return;
-  const bool on = setEqnYIntercept_Chk && setEqnYIntercept_Chk->getCheck() == TRUE && setEqnYIntercept_Chk->isEnabled();
+  const bool on = isChecked(setEqnYIntercept_Chk) && setEqnYIntercept_Chk->isEnabled();
   setEnabled(equation_Y_intercept_TF, on);
 }
 
@@ -525,14 +544,6 @@ void Quillgrid::setScaleFactorTextfieldBackColor() {
   if (!y_axisScaleFactor) return;
   const bool scaled = std::fabs(y_axisScaleFactor->toDouble() - 1.0) > 1e-50;
   y_axisScaleFactor->setBackColor(scaled ? HIGHLIGHT_YELLOW : defaultTextFieldBackColor);
-}
-
-int Quillgrid::getLastRowWithData() {
-  if (!curveData_TBL || curveData_TBL->getNumColumns() < 1) return -1;
-  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
-    if (curveData_TBL->isEmpty(r, 0)) return r - 1;
-  // Every row holds data: the last row is the last one with data.
-  return curveData_TBL->getNumRows() - 1;
 }
 
 void Quillgrid::setCurveFitType() {
@@ -572,4 +583,62 @@ void Quillgrid::showLMPStuff(bool show) {
     curveFitType = 0;
     setCurveFitType();
   }
+}
+
+void Quillgrid::setDataSource() {
+  if (dataSource < 0 || dataSource >= NUM_DATA_SOURCES) dataSource = 0;
+  if (curveFitType == LMP_TYPE) dataSource = LMP_DATA_SOURCE;
+  for (int k = 0; k < NUM_DATA_SOURCES; ++k)
+    if (dataSource_RB[k]) {
+      dataSource_RB[k]->setCheck(k == dataSource);
+      // Larson-Miller data come only from their own table, and only the
+      // Larson-Miller fit reads that table.
+      setEnabled(dataSource_RB[k], curveFitType != LMP_TYPE && k != LMP_DATA_SOURCE);
+    }
+  dataSourceTable = dataSource == 1 ? xyValues_TBL : curveData_TBL;
+  setXYValuesTableHeaders();
+}
+
+long Quillgrid::onCmdDataSource(FXObject*, FXSelector sel, void*) {
+  dataSource = FXSELID(sel) - ID_DATA_SOURCE_FIRST;
+  setDataSource();
+  drawFitPlots(true);
+  return 1;
+}
+
+void Quillgrid::showHideEqnCoefficientTables() {
+  if (!eqnTabBook) return;
+  if (isChecked(hideEqnCoefficientTables_Chk))
+    eqnTabBook->hide();
+  else
+    eqnTabBook->show();
+  if (eqnTabBook->getParent()) eqnTabBook->getParent()->recalc();
+}
+
+long Quillgrid::onCmdHideEqnCoefficientTables(FXObject*, FXSelector, void*) {
+  showHideEqnCoefficientTables();
+  return 1;
+}
+
+void Quillgrid::setEquationSlopeLabels() { setEquationSlopeLabels(true, false, false); }
+
+void Quillgrid::setEquationSlopeLabels(bool blank, bool positive, bool negative) {
+  if (!positiveSlope_Lbl || !negativeSlope_Lbl) return;
+  if (blank) {
+    positiveSlope_Lbl->setText("Positive slope: ");
+    negativeSlope_Lbl->setText("Negative slope: ");
+    return;
+  }
+  positiveSlope_Lbl->setText(positive ? "Positive slope: Y" : "Positive slope: N");
+  negativeSlope_Lbl->setText(negative ? "Negative slope: Y" : "Negative slope: N");
+  // A Larson-Miller curve should fall everywhere: a rise, or no fall at
+  // all, is flagged.
+  const bool lmp = curveFitType == LMP_TYPE;
+  const FXColor yellow = argb(0xFFFFFF00);
+  positiveSlope_Lbl->setBackColor(lmp && positive ? yellow : defaultButtonBackColor);
+  negativeSlope_Lbl->setBackColor(lmp && !negative ? yellow : defaultButtonBackColor);
+}
+
+void Quillgrid::setEquationSlopeLabels(bool positive, bool negative) {
+  setEquationSlopeLabels(false, positive, negative);
 }

@@ -160,7 +160,7 @@ __attribute__((noinline)) void clearStackBelow() {
 bool decode(const Job& job, FXColor** pixels, int* w, int* h, std::vector<FXColor>* own) {
   if (job.runLengthBmp) {
     const std::vector<unsigned char>& f = *job.runLengthBmp;
-    if (!ImageRules::decodeRunLengthBmp(f.data(), f.size(), own, w, h)) return false;
+    if (!ImageFileRules::decodeRunLengthBmp(f.data(), f.size(), own, w, h)) return false;
     *pixels = own->data();
     return true;
   }
@@ -351,8 +351,8 @@ bool checkImageFile(const FXString& path, const FXString& extension, CheckedFile
   file->pixels = limits.uncheckedPixels;
   bool programDecodes = false;
   if (limits.checkFile) {
-    ImageRules::ImageFileHeader header;
-    if (!ImageRules::inspectImageFile(bytes.data(), bytes.size(), extension, &header)) return false;
+    ImageFileRules::ImageFileHeader header;
+    if (!ImageFileRules::inspectImageFile(bytes.data(), bytes.size(), extension, &header)) return false;
     file->width = header.width;
     file->height = header.height;
     file->pixels = (size_t)header.width * (size_t)header.height;

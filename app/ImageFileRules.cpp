@@ -7,7 +7,7 @@
 
 using namespace FX;
 
-namespace ImageRules {
+namespace ImageFileRules {
 
 namespace {
 typedef unsigned long long Count;
@@ -622,4 +622,4 @@ bool decodeRunLengthBmp(const unsigned char* f, size_t n, std::vector<FXColor>* 
   return true;
 }
 
-}  // namespace ImageRules
+}  // namespace ImageFileRules

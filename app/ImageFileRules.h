@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace ImageRules {
+namespace ImageFileRules {
 
 // The largest width and height of a picture the program works on (the
 // display holds no wider or higher one).
@@ -68,6 +68,6 @@ bool isRunLengthBmp(const unsigned char* f, size_t n);
 // goes beyond the padding of its row.
 bool decodeRunLengthBmp(const unsigned char* f, size_t n, std::vector<FX::FXColor>* pixels, int* w, int* h);
 
-}  // namespace ImageRules
+}  // namespace ImageFileRules
 
 #endif

@@ -1,8 +1,9 @@
 // The Image tab: the image view, the frames of the magnified views and the
 // scrollable column of panels that set how clicks on the image are read
 // (point type, point search, search colour, cursor, axis definitions),
-// with the curve-points table and its buttons; and the small handlers
-// behind those panels.
+// with the curve-points table and its buttons; and the small handlers of
+// those panels that no other area takes (the cursor's constraint, the
+// extended cross-hair, the user's line and pro mode).
 #include "ChangeWidgetColors.h"
 #include "FittedScrollWindow.h"
 #include "Globals.h"
@@ -32,14 +33,6 @@ const int EMPTY_IMAGE_VIEW_SIDE = 500;  // the view's size while no picture is l
 const int CURVE_TABLE_WIDTH = 178;
 const int AXIS_TABLE_WIDTH = 112;
 const int CONTROL_COLUMN_LINE_STEP = 24;  // pixels per click on the column's scroll arrows
-
-// Index of the sender among n widgets; 0 when it is none of them.
-template <class Widget>
-int senderIndex(FXObject* sender, Widget* const* widgets, int n) {
-  for (int i = 0; i < n; ++i)
-    if (widgets[i] && sender == widgets[i]) return i;
-  return 0;
-}
 
 FXButton* actionButton(FXComposite* p, const FXString& text, FXIcon* icon, FXObject* tgt, FXSelector id,
                        const FXString& tip) {
@@ -490,8 +483,8 @@ void Quillgrid::setUpCurvePointButtons(FXComposite* parent) {
 // in scientific notation ("7.389056e+00").
 void Quillgrid::fitImageTabTablesToTheirTexts() {
   for (Table_lom2* t : {currentPosition_TBL, axisDataPoints_TBL[0], axisDataPoints_TBL[1]})
-    if (t) textfit::fitHeaders(t);
-  for (Table_lom2* t : axisDataPoints_TBL) textfit::fitColumnToText(t, 0, textfit::NUMBER_SAMPLE);
+    if (t) TextFit::fitHeaders(t);
+  for (Table_lom2* t : axisDataPoints_TBL) TextFit::fitColumnToText(t, 0, TextFit::NUMBER_SAMPLE);
 }
 
 void Quillgrid::getPlotRGBColors() {
@@ -504,13 +497,6 @@ void Quillgrid::getPlotRGBColors() {
 
 void Quillgrid::setFocusToImageView() {
   if (image && imageView) imageView->setFocus();
-}
-
-bool Quillgrid::colorDiffAccepted(int tolerance) { return tolerance >= 25 && tolerance <= 100; }
-
-void Quillgrid::defineColorDiff() {
-  colorTol = colorTol_TF ? FXIntVal(colorTol_TF->getText(), 10) : 0;
-  if (!colorDiffAccepted(colorTol)) setDefaultForColorDiff();
 }
 
 void Quillgrid::setDefaultColorTextfieldFrame() {
@@ -544,51 +530,6 @@ void Quillgrid::setUpProMode() {
   setFocusToImageView();
 }
 
-int Quillgrid::scanDirectionForPress(double e, double f) {
-  const double lo = 1.0 / 3.0, hi = 2.0 / 3.0;
-  if (e >= lo && e <= hi) {
-    if (f <= lo) return 0;
-    if (f >= hi) return 1;
-    return -1;
-  }
-  if (f >= lo && f <= hi) {
-    if (e <= lo) return 2;
-    if (e >= hi) return 3;
-  }
-  return -1;
-}
-
-long Quillgrid::onCmdCursorType(FXObject* sender, FXSelector, void*) {
-  if (sender != cursorColor_LB) {
-    if (sender == cursorType_RB[0])
-      cursorType = 0;
-    else if (sender == cursorType_RB[1])
-      cursorType = 1;
-    else
-      cursorType = 2;
-  }
-  cursorColorIndex = cursorColor_LB->getCurrentItem();
-  setCursorType();
-  setFocusToImageView();
-  return 1;
-}
-
-long Quillgrid::onCmdSearchLengths(FXObject* sender, FXSelector, void*) {
-  const int i = senderIndex(sender, searchLength_Btn, NUM_SEARCH_LENGTHS);
-  setSearchLengthButtonColor(i);
-  lineThickness_TF->setText(FXStringFormat("%d", SEARCH_LENGTHS[i]));
-  setFocusToImageView();
-  return 1;
-}
-
-long Quillgrid::onCmdColorDiff(FXObject* sender, FXSelector, void*) {
-  const int i = senderIndex(sender, colorDiff_Btn, NUM_COLOR_DIFFS);
-  setColorDiffButtonColor(i);
-  colorTol_TF->setText(FXStringFormat("%d", COLOR_DIFFS[i]));
-  setFocusToImageView();
-  return 1;
-}
-
 long Quillgrid::onCmdConstrainCursor(FXObject*, FXSelector, void*) {
   if (!constrainCursor_Chk->getCheck()) cursorLocked = false;
   setFocusToImageView();
@@ -608,39 +549,6 @@ long Quillgrid::onCmdExtendCursor(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onCmdNumPointsListBox(FXObject*, FXSelector, void*) {
-  // The tracer reads the chosen count when it runs.
-  setFocusToImageView();
-  return 1;
-}
-
-long Quillgrid::onCmdCheckOptions(FXObject*, FXSelector, void*) {
-  setAutoFindButtons();
-  setFocusToImageView();
-  return 1;
-}
-
-long Quillgrid::onClickMagnifiedImageView(FXObject* sender, FXSelector, void*) {
-  FXImageView* view = magnifiedImageView[2];
-  if (!view || sender != view) return 1;  // the two magnified views take no clicks
-  FXint px = 0, py = 0;
-  FXuint buttons = 0;
-  getCursorPosition(px, py, buttons);
-  const int w = view->getWidth(), h = view->getHeight();
-  if (w > 0 && h > 0) {
-    const double e = double(px - Utilities_lom2::getWidget_X_InRoot(view)) / w;
-    const double f = double(py - Utilities_lom2::getWidget_Y_InRoot(view)) / h;
-    const int direction = scanDirectionForPress(e, f);
-    if (direction >= 0) {
-      searchDirection = direction;
-      setSearchDirection();
-      updateScanDirectionImage();
-    }
-  }
-  setFocusToImageView();
-  return 1;
-}
-
 long Quillgrid::onCmdDrawLine(FXObject*, FXSelector, void*) {
   lineClickCount = 0;
   drawLineMode = !drawLineMode;
@@ -649,25 +557,7 @@ long Quillgrid::onCmdDrawLine(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onCmdSearchDirection(FXObject* sender, FXSelector, void*) {
-  searchDirection = senderIndex(sender, searchDirection_RB, NUM_SEARCH_DIRECTIONS);
-  setSearchDirection();
-  setFocusToImageView();
-  updateScanDirectionImage();
-  return 1;
-}
-
 long Quillgrid::onCmdProMode(FXObject*, FXSelector, void*) {
   setUpProMode();
-  return 1;
-}
-
-long Quillgrid::onCmdPositionMagnifiedViews(FXObject*, FXSelector sel, void*) {
-  const bool bottom = FXSELID(sel) == ID_MAGNIFIED_VIEWS_BOTTOM;
-  magnifiedViewsOnRightSide_MRB->setCheck(!bottom);
-  magnifiedViewsOnBottom_MRB->setCheck(bottom);
-  setPositionMagnifiedViews();
-  if (resizeWindowWithNewImage->getCheck()) autoSizeWindow();
-  if (clearAxisDefinitionsWithNewImage->getCheck()) resetAxis();
   return 1;
 }

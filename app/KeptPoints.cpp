@@ -64,7 +64,7 @@ std::string valuePair(const FXTable* t, int row) {
   return std::string(t->getItemText(row, 0).text()) + "\t" + t->getItemText(row, 1).text();
 }
 
-bool holdsText(const Table_lom2* t) { return t && rowsWithText(t, 0, t->getNumRows() - 1) > 0; }
+bool holdsText(const Table_lom2* t) { return t && ValueTableRules::rowsWithText(t, 0, t->getNumRows() - 1) > 0; }
 
 // Some window of this program, at or below w, owns the clipboard.
 bool ownsClipboard(const FXWindow* w) {
@@ -154,7 +154,7 @@ void Quillgrid::clearOwnClipboardCopy() {
 // ---- the XY values table
 
 int Quillgrid::xyRowsWithData(int first, int last) const {
-  return xyValues_TBL ? rowsWithText(xyValues_TBL, first, last) : 0;
+  return xyValues_TBL ? ValueTableRules::rowsWithText(xyValues_TBL, first, last) : 0;
 }
 
 // ---- leaving
@@ -207,7 +207,7 @@ bool Quillgrid::appendCurvePointsToXYValues(const std::vector<int>& rows) {
     std::vector<FXString> items;
     for (int i = 0; numRowsInXYTable_LB && i < numRowsInXYTable_LB->getNumItems(); ++i)
       items.push_back(numRowsInXYTable_LB->getItemText(i));
-    const int item = xyTableItemWithRows(items, needed);
+    const int item = ValueTableRules::xyTableItemWithRows(items, needed);
     if (item < 0) {
       ModalSeam::warning(this, MBOX_OK, "Error Copying Data",
                          FXStringFormat("The Xy Values table has no room for %d more rows.", (int)rows.size()));

@@ -5,18 +5,19 @@
 #include <cmath>
 
 #include "ModalSeam.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "TextField_lom2.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int LMP_TYPE = 5;
+const int LMP_TYPE = PipelineRules::LMP;
 const double MIN_C = 1.0;
 const double MAX_C = 100.0;
 const double START_C = 20.0;
-
-bool isChecked(FXCheckButton* check) { return check && check->getCheck() == TRUE; }
 
 // The wheel step of C and its decimals: fine steps of 0.1 from 10 up and
 // 0.02 below, coarse ones of 0.5 and 0.1. `ten` is where the larger step

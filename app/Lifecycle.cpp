@@ -1,26 +1,26 @@
-// Construction, defaults, placement and destruction of the main window.
+// Construction, defaults, placement, leaving and destruction of the main
+// window.
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 
-#include <fxkeys.h>
-
-#include "AboutWindow.h"
 #include "ChangeWidgetColors.h"
-#include "DataPlot.h"
 #include "Globals.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "ModalSeam.h"
 #include "PixelUpload.h"
 #include "Quillgrid.h"
 #include "SettingsRules.h"
 #include "StartUp.h"
-#include "WindowFrame.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
+#include "WindowFrame.h"
 #include "fox16.h"
 #include "icon_data.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const char* OLD_INI_FILE = "Quillgrid.ini";
@@ -46,7 +46,7 @@ Quillgrid::Quillgrid(FXApp* a)
   lastCursorDrawClock = static_cast<double>(clock());
   savedCurveColor = argb(0xFF000000);
 
-  checkToolkitVersion(fxversion);
+  StartUp::checkToolkitVersion(fxversion);
 
   authorMode = FXStat::exists(AUTHOR_MODE_FILE);
 
@@ -168,7 +168,7 @@ void Quillgrid::setDefaults() {
   // it is made with).
 
   // What saves of the settings killed at an earlier leaving left behind.
-  ini::removeStaleTemporaryFiles(INI_FILE);
+  SettingsRules::removeStaleTemporaryFiles(INI_FILE);
   placementFromDefaults = !readIniFile(INI_FILE, false);
   if (placementFromDefaults) {
     resize(MADE_WIDTH, MADE_HEIGHT);
@@ -176,12 +176,6 @@ void Quillgrid::setDefaults() {
   }
 
   afterReadingDatafiles(true);
-}
-
-long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
-  AboutWindow about(this, APP_NAME, VERSION_NUMBER);
-  ModalSeam::execute(&about, PLACEMENT_OWNER);
-  return 1;
 }
 
 long Quillgrid::onCmdQuit(FXObject*, FXSelector, void*) {
@@ -229,14 +223,14 @@ long Quillgrid::onCmdMainWindowPosition(FXObject*, FXSelector, void*) {
   // that can take seconds; a window that never shows (started minimized)
   // is placed after ten.
   const int WAIT_MS = 20, MAX_WAITS = 500;
-  if (!isViewable(this) && placementWaits < MAX_WAITS) {
+  if (!WindowFrame::isViewable(this) && placementWaits < MAX_WAITS) {
     ++placementWaits;
     getApp()->addTimeout(this, ID_WINDOW_POSITION_TIMER, WAIT_MS);
     return 1;
   }
-  const FrameExtents frame = frameExtentsOf(this);
+  const StartUp::FrameExtents frame = WindowFrame::frameExtentsOf(this);
   const int screenW = getApp()->getRootWindow()->getWidth(), screenH = getApp()->getRootWindow()->getHeight();
-  WindowPlacement stored;
+  StartUp::WindowPlacement stored;
   stored.x = window_x;
   stored.y = window_y;
   stored.w = windowWidth;
@@ -245,10 +239,10 @@ long Quillgrid::onCmdMainWindowPosition(FXObject*, FXSelector, void*) {
   // tab at its full width, the Image tab's column of controls whole), as
   // far as the screen allows.
   if (placementFromDefaults)
-    stored = startUpPlacement(stored, getDefaultWidth(), FXMAX(getDefaultHeight(), controlColumnWindowHeight()),
-                              screenW, screenH, frame);
+    stored = StartUp::startUpPlacement(stored, getDefaultWidth(),
+                                       FXMAX(getDefaultHeight(), controlColumnWindowHeight()), screenW, screenH, frame);
   placementFromDefaults = false;
-  PlacementSteps steps = placeMainWindow(stored, isMinimized, screenW, screenH, frame);
+  StartUp::PlacementSteps steps = StartUp::placeMainWindow(stored, isMinimized, screenW, screenH, frame);
   position(steps.first.x, steps.first.y, steps.first.w, steps.first.h);
   if (steps.pulledBack) position(steps.final.x, steps.final.y, steps.final.w, steps.final.h);
   window_x = steps.final.x;
@@ -262,24 +256,6 @@ long Quillgrid::onCmdImageViewTopTimer(FXObject*, FXSelector, void*) {
   imageViewTop = (toolBar ? toolBar->getHeight() : 0) + (menuBar ? menuBar->getHeight() : 0) +
                  (imageTab ? imageTab->getHeight() : 0);
   return 1;
-}
-
-long Quillgrid::onXYValuesTableKeyPress(FXObject*, FXSelector, void* ptr) {
-  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
-  if (!ev || !xyValues_TBL) return 0;
-  if (isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
-  return swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
-}
-
-void Quillgrid::deletePlots() {
-  delete fitPlot;
-  fitPlot = nullptr;
-  delete halfWidthPlot;
-  halfWidthPlot = nullptr;
-  for (DataPlot*& plot : smallPlots) {
-    delete plot;
-    plot = nullptr;
-  }
 }
 
 Quillgrid::~Quillgrid() {

@@ -1,14 +1,18 @@
 // The magnified views beside (or under) the image view, the scan-direction
-// view, and the home-made cursors of the image view.
+// view (a press on it chooses the search direction), and the home-made
+// cursors of the image view, with the handlers of their options.
 #include <exception>
 
 #include "ChangeWidgetColors.h"
 #include "Globals.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int M = Quillgrid::MAGNIFIED_SIZE;       // side of the magnified pixel window
@@ -29,7 +33,7 @@ void showMagnified(FXApp* app, FXImage*& image, FXColor* pixels, FXImageView* vi
   fresh->create();
   view->setWidth(S);
   view->setImage(fresh);
-  Quillgrid::releaseAndDelete(image);
+  releaseAndDelete(image);
   image = fresh;
 }
 
@@ -70,7 +74,7 @@ void Quillgrid::setShowMagnifiedImage() {
   if (!magnifiedViewsFrame || !imageBottomFrame || !magnifiedViewFrame[2]) return;
   if (showMagnifiedImage) {
     for (FXHorizontalFrame* f : magnifiedViewFrame) f->show();
-    const bool bottom = magnifiedViewsOnBottom_MRB && magnifiedViewsOnBottom_MRB->getCheck();
+    const bool bottom = isChecked(magnifiedViewsOnBottom_MRB);
     if (bottom) {
       imageBottomFrame->show();
       magnifiedViewsFrame->hide();
@@ -92,7 +96,7 @@ void Quillgrid::setShowMagnifiedImage() {
 void Quillgrid::setPositionMagnifiedViews() {
   if (!magnifiedViewsFrame || !imageBottomFrame) return;
   setShowMagnifiedImage();
-  const bool bottom = magnifiedViewsOnBottom_MRB && magnifiedViewsOnBottom_MRB->getCheck();
+  const bool bottom = isChecked(magnifiedViewsOnBottom_MRB);
   FXComposite* target = imageBottomFrame;
   FXComposite* other = magnifiedViewsFrame;
   if (!bottom) {
@@ -120,6 +124,16 @@ long Quillgrid::onCmdShowMagnifiedImage(FXObject*, FXSelector, void*) {
   showLineOnMagnifiedImage = showLineOnMagnifiedImage_MC->getCheck() != FALSE;
   showScanDirectionMagnifiedImage = showScanDirectionMagnifiedImage_MC->getCheck() != FALSE;
   setShowMagnifiedImage();
+  return 1;
+}
+
+long Quillgrid::onCmdPositionMagnifiedViews(FXObject*, FXSelector sel, void*) {
+  const bool bottom = FXSELID(sel) == ID_MAGNIFIED_VIEWS_BOTTOM;
+  magnifiedViewsOnRightSide_MRB->setCheck(!bottom);
+  magnifiedViewsOnBottom_MRB->setCheck(bottom);
+  setPositionMagnifiedViews();
+  if (resizeWindowWithNewImage->getCheck()) autoSizeWindow();
+  if (clearAxisDefinitionsWithNewImage->getCheck()) resetAxis();
   return 1;
 }
 
@@ -171,6 +185,41 @@ void Quillgrid::updateScanDirectionImage() {
   renew(magnifiedPixels[2]);
   scanDirectionPixels(searchDirection, dataPointColor, magnifiedPixels[2]);
   showMagnified(getApp(), magnifiedImage[2], magnifiedPixels[2], magnifiedImageView[2]);
+}
+
+int Quillgrid::scanDirectionForPress(double e, double f) {
+  const double lo = 1.0 / 3.0, hi = 2.0 / 3.0;
+  if (e >= lo && e <= hi) {
+    if (f <= lo) return 0;
+    if (f >= hi) return 1;
+    return -1;
+  }
+  if (f >= lo && f <= hi) {
+    if (e <= lo) return 2;
+    if (e >= hi) return 3;
+  }
+  return -1;
+}
+
+long Quillgrid::onClickMagnifiedImageView(FXObject* sender, FXSelector, void*) {
+  FXImageView* view = magnifiedImageView[2];
+  if (!view || sender != view) return 1;  // the two magnified views take no clicks
+  FXint px = 0, py = 0;
+  FXuint buttons = 0;
+  getCursorPosition(px, py, buttons);
+  const int w = view->getWidth(), h = view->getHeight();
+  if (w > 0 && h > 0) {
+    const double e = double(px - Utilities_lom2::getWidget_X_InRoot(view)) / w;
+    const double f = double(py - Utilities_lom2::getWidget_Y_InRoot(view)) / h;
+    const int direction = scanDirectionForPress(e, f);
+    if (direction >= 0) {
+      searchDirection = direction;
+      setSearchDirection();
+      updateScanDirectionImage();
+    }
+  }
+  setFocusToImageView();
+  return 1;
 }
 
 void Quillgrid::updateMagnifiedImage(int x, int y) {
@@ -258,6 +307,21 @@ void Quillgrid::setCursorType() {
   makeCursors();
 }
 
+long Quillgrid::onCmdCursorType(FXObject* sender, FXSelector, void*) {
+  if (sender != cursorColor_LB) {
+    if (sender == cursorType_RB[0])
+      cursorType = 0;
+    else if (sender == cursorType_RB[1])
+      cursorType = 1;
+    else
+      cursorType = 2;
+  }
+  cursorColorIndex = cursorColor_LB->getCurrentItem();
+  setCursorType();
+  setFocusToImageView();
+  return 1;
+}
+
 void Quillgrid::cursorShapePixels(int shape, bool wide, FXColor color, bool blackWhite, FXColor* pixels) {
   const int g = wide ? 2 : 1;
   for (int j = 0; j < C; ++j)
@@ -299,7 +363,7 @@ void Quillgrid::makeCursors() {
   pickColorCursorShapePixels(CURSOR_COLORS[cursorColorIndex], pickColorCursorPixels);
   pickColorCursor = makeColorCursor(getApp(), pickColorCursorPixels);
 
-  const bool wide = cursorSpacing_Chk && cursorSpacing_Chk->getCheck();
+  const bool wide = isChecked(cursorSpacing_Chk);
   for (int n = 0; n < NUM_CURSOR_COLORS; ++n) {
     releaseAndDelete(cursors[n]);
     cursorShapePixels(cursorType, wide, CURSOR_COLORS[n], cursorColorIndex == 2, cursorPixels[n]);

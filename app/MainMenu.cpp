@@ -1,12 +1,16 @@
 // The menu bar, the tool bar, the recent-file lists, the image file
-// patterns, the conversion factors and the web commands of the main window.
+// patterns, the conversion factors, and the commands of the menus that
+// have no other home: the About window, the web commands, the directory
+// of the file dialogs and the clearing of a recent-file list.
 #include <initializer_list>
 
+#include "AboutWindow.h"
 #include "CheckWebForUpdates.h"
 #include "Globals.h"
 #include "MenuButtonWin10Style.h"
 #include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
+#include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "UIForWebUpdates.h"
 #include "Utilities_lom2.h"
@@ -23,7 +27,7 @@ void Quillgrid::setUpMainMenu() {
   for (int type = 0; type < 2; ++type) {
     new FXMenuSeparator(fileMenu);
     // An entry without text takes no height: only used entries show.
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       recentFiles_MC[type][k] = new FXMenuCommand(fileMenu, FXString::null, nullptr, this, ID_OPEN_RECENT_FILE);
   }
   new FXMenuSeparator(fileMenu);
@@ -149,31 +153,52 @@ void Quillgrid::defineFileExt() {
 
 void Quillgrid::updateRecentlyUsedFileList(FXString fileName, int fileType) {
   if (fileType < 0 || fileType > 1) return;
-  updateRecentList(recentFiles[fileType], fileName);
-  for (int k = 0; k < NUM_RECENT_FILES; ++k) recentFiles_MC[fileType][k]->setText(recentFiles[fileType][k]);
+  MenuRules::updateRecentList(recentFiles[fileType], fileName);
+  for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k) recentFiles_MC[fileType][k]->setText(recentFiles[fileType][k]);
   for (int t = 0; t < 2; ++t) {
     clearRecentFiles_MC[t]->disable();
-    if (recentListHasEntries(recentFiles[t])) clearRecentFiles_MC[t]->enable();
+    if (MenuRules::recentListHasEntries(recentFiles[t])) clearRecentFiles_MC[t]->enable();
   }
 }
 
 void Quillgrid::clearRecentlyUsedList(int fileType) {
   if (fileType < 0 || fileType > 1) return;
   clearRecentFiles_MC[fileType]->disable();
-  for (int k = 0; k < NUM_RECENT_FILES; ++k) {
+  for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k) {
     recentFiles[fileType][k] = FXString::null;
     recentFiles_MC[fileType][k]->setText(FXString::null);
   }
+}
+
+long Quillgrid::onCmdClearRecentProjectList(FXObject* sender, FXSelector, void*) {
+  const int type = sender && sender == clearRecentFiles_MC[0] ? 0 : 1;
+  const char* word = type == 0 ? "image" : "data";
+  if (!ModalSeam::confirmDiscard(this, FXStringFormat("Clear %s file list", word),
+                                 FXStringFormat("Are you sure you want to clear the %s file list?", word)))
+    return 0;
+  clearRecentlyUsedList(type);
+  return 1;
+}
+
+long Quillgrid::onCmdResetDirectory(FXObject*, FXSelector, void*) {
+  directoryForUserFiles = getDefaultDirectory();
+  return 1;
 }
 
 bool Quillgrid::readConversionFactors() {
   numConversionFactors = 0;
   delete[] conversionFactors;
   conversionFactors = nullptr;
-  const int count = readConversionFactorsFile(CONVERSION_FACTORS_FILE, conversionFactors);
+  const int count = MenuRules::readConversionFactorsFile(CONVERSION_FACTORS_FILE, conversionFactors);
   if (count < 0) return false;
   numConversionFactors = count;
   return true;
+}
+
+long Quillgrid::onCmdAbout(FXObject*, FXSelector, void*) {
+  AboutWindow about(this, APP_NAME, VERSION_NUMBER);
+  ModalSeam::execute(&about, PLACEMENT_OWNER);
+  return 1;
 }
 
 long Quillgrid::onCmdOpenWebSite(FXObject*, FXSelector, void*) {

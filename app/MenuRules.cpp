@@ -10,6 +10,8 @@
 
 using namespace FX;
 
+namespace MenuRules {
+
 void updateRecentList(FXString list[NUM_RECENT_FILES], const FXString& path) {
   if (path.empty()) {
     int next = 0;
@@ -114,3 +116,5 @@ int readConversionFactorsFile(const FXString& path, ConversionFactor*& factors) 
   }
   return count;
 }
+
+}  // namespace MenuRules

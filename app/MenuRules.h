@@ -5,9 +5,16 @@
 
 #include <fx.h>
 
-#include "Quillgrid.h"
+namespace MenuRules {
 
 enum { NUM_RECENT_FILES = 10, MAX_CONVERSION_FACTORS = 100 };
+
+// One entry of the conversion-factors list (the Y scale factors offered
+// on the Curve Fitting tab).
+struct ConversionFactor {
+  FX::FXString name{"unknown"};
+  double factor = 1.0;
+};
 
 // Puts path at the top of the list: an entry equal to it moves up, the
 // entries above it move down one place; otherwise everything moves down and
@@ -35,5 +42,7 @@ int parseConversionFactors(const FX::FXString* lines, int numLines, ConversionFa
 // the caller's to delete; null when the file holds no entry) and returns
 // the number of entries, or -1 when the file cannot be read or is empty.
 int readConversionFactorsFile(const FX::FXString& path, ConversionFactor*& factors);
+
+}  // namespace MenuRules
 
 #endif

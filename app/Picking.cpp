@@ -19,9 +19,11 @@
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXColor GREEN = argb(0xFF00FF00);
@@ -33,9 +35,6 @@ const double CURSOR_DRAW_INTERVAL_S = 0.001;
 enum { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
 
 FXString rgbText(FXColor c) { return FXStringFormat("%3d  %3d  %3d", FXREDVAL(c), FXGREENVAL(c), FXBLUEVAL(c)); }
-
-bool checked(FXCheckButton* c) { return c && c->getCheck(); }
-bool checked(FXRadioButton* r) { return r && r->getCheck(); }
 }  // namespace
 
 // ---- helpers
@@ -97,14 +96,14 @@ void Quillgrid::handleClickedPoint(int x, int y, double yd, bool* traceRequested
     case 3:
       writeReference(yTable, 1);
       referenceCross();
-      if (checked(extendCursorAll_Chk)) drawExtendedCursor(-1, -1);
+      if (isChecked(extendCursorAll_Chk)) drawExtendedCursor(-1, -1);
       break;
     case 4: {
       if (!restoringTable) {
         const int row = getCurveDataRow();
         addDataPoint(row, x, y, yd);
         if (lineDrawn) drawLineOnImage(image);
-        if (checked(proMode_Chk) && row == 1 && !dragMode) *traceRequested = true;
+        if (isChecked(proMode_Chk) && row == 1 && !dragMode) *traceRequested = true;
         if (row >= 1) allowOrdering();
       }
       markOrderedColumn(-1);
@@ -357,7 +356,7 @@ long Quillgrid::onLeftMouseClick(FXObject*, FXSelector, void* ptr) {
   // The magnifier follows the pointer, not the point a snap moves it to.
   const int pointerX = x, pointerY = y;
   double yd = y;
-  if (axisDataType == 4 && checked(autoFindPoint_Chk) && !ctrl) {
+  if (axisDataType == 4 && isChecked(autoFindPoint_Chk) && !ctrl) {
     const int L = searchLength;
     const bool vertical = searchDirection == UP || searchDirection == DOWN;
     const int g = (searchDirection == DOWN || searchDirection == LEFT) ? -1 : 1;
@@ -381,7 +380,7 @@ long Quillgrid::onLeftMouseClick(FXObject*, FXSelector, void* ptr) {
   bool trace = false;
   handleClickedPoint(x, y, yd, &trace);
 
-  if (checked(autoFindAxisMaxXY_Chk) && axisDataType == 0 && !autoFindAxisEnds(x, y, yd)) return 1;
+  if (isChecked(autoFindAxisMaxXY_Chk) && axisDataType == 0 && !autoFindAxisEnds(x, y, yd)) return 1;
 
   setDataPointTableStipple();
   if (showMagnifiedImage) {
@@ -412,7 +411,7 @@ long Quillgrid::onCmdImageMotion(FXObject*, FXSelector, void*) {
   if (!image) return 0;
   int x, y;
   pointerPosition(&x, &y);
-  const bool dataChecked = checked(axisDataType_RB[4]);
+  const bool dataChecked = isChecked(axisDataType_RB[4]);
 
   // 1. Drawing points while Shift is held.
   if (dragMode && (axisDataType == 4 || dataChecked)) {
@@ -423,7 +422,7 @@ long Quillgrid::onCmdImageMotion(FXObject*, FXSelector, void*) {
       py = int(curveData_TBL->toDouble(last, 4));
     }
     const int dx = std::abs(x - px), dy = std::abs(y - py);
-    if (checked(autoFindPoint_Chk)) {
+    if (isChecked(autoFindPoint_Chk)) {
       const bool vertical = searchDirection == UP || searchDirection == DOWN;
       if ((vertical && dx > dragSpacing) || (!vertical && dy > dragSpacing)) onLeftMouseClick(nullptr, 0, nullptr);
     } else if ((dx > dy ? dx : dy) > dragSpacing) {
@@ -433,15 +432,15 @@ long Quillgrid::onCmdImageMotion(FXObject*, FXSelector, void*) {
 
   // 2. The pointer held on the origin's row or column while a far point
   // is placed.
-  if (checked(constrainCursor_Chk)) cursorLocked = checked(axisDataType_RB[1]) || checked(axisDataType_RB[3]);
+  if (isChecked(constrainCursor_Chk)) cursorLocked = isChecked(axisDataType_RB[1]) || isChecked(axisDataType_RB[3]);
   Table_lom2* xTable = axisDataPoints_TBL[0];
   const bool haveOrigin = xTable && !xTable->isEmpty(0, 1) && !xTable->isEmpty(0, 2);
   bool shownX = true, shownY = true;
-  if (cursorLocked && haveOrigin && checked(axisDataType_RB[1])) {
+  if (cursorLocked && haveOrigin && isChecked(axisDataType_RB[1])) {
     const int originY = xTable->toInt(0, 2);
     if (y != originY) setPointerPosition(x, y = originY);
     shownY = false;
-  } else if (cursorLocked && haveOrigin && checked(axisDataType_RB[3])) {
+  } else if (cursorLocked && haveOrigin && isChecked(axisDataType_RB[3])) {
     const int originX = xTable->toInt(0, 1);
     if (x != originX) setPointerPosition(x = originX, y);
     shownX = false;
@@ -454,7 +453,7 @@ long Quillgrid::onCmdImageMotion(FXObject*, FXSelector, void*) {
   // 3. The pixel under the pointer.
   FXColor c;
   if (imagePixelAt(x, y, &c)) {
-    if (checked(extendCursorAll_Chk) && !dataChecked) {
+    if (isChecked(extendCursorAll_Chk) && !dataChecked) {
       const double now = double(clock());
       if ((now - lastCursorDrawClock) / CLOCKS_PER_SEC > CURSOR_DRAW_INTERVAL_S) {
         drawExtendedCursor(x - extraPixels[0], y - extraPixels[1]);
@@ -471,9 +470,9 @@ long Quillgrid::onCmdImageMotion(FXObject*, FXSelector, void*) {
   }
 
   // 4. The angle of the axis being placed and the real values.
-  if (checked(axisDataType_RB[1]))
+  if (isChecked(axisDataType_RB[1]))
     getXYAxisCurrentAngle(0);
-  else if (checked(axisDataType_RB[3]))
+  else if (isChecked(axisDataType_RB[3]))
     getXYAxisCurrentAngle(1);
   double rx, ry;
   getRealValues(-1, false, x, y, &rx, &ry);
@@ -514,10 +513,10 @@ long Quillgrid::onImageKeyPress(FXObject*, FXSelector sel, void* ptr) {
   const FXuint code = ev->code;
   const bool shift = (ev->state & SHIFTMASK) != 0;
   const bool ctrl = (ev->state & CONTROLMASK) != 0;
-  const bool constrain = checked(constrainCursor_Chk);
+  const bool constrain = isChecked(constrainCursor_Chk);
 
   if (code == KEY_Shift_L || code == KEY_Shift_R) {
-    if (image && (axisDataType == 4 || checked(axisDataType_RB[4]))) {
+    if (image && (axisDataType == 4 || isChecked(axisDataType_RB[4]))) {
       if (proMode_Chk) proMode_Chk->setCheck(FALSE);
       setUpProMode();
       dragMode = true;
@@ -566,6 +565,15 @@ long Quillgrid::onImageKeyPress(FXObject*, FXSelector sel, void* ptr) {
   return 1;
 }
 
+long Quillgrid::onImageKeyRelease(FXObject*, FXSelector, void*) {
+  dragMode = false;
+  dragRow = -1;
+  setBackColorForDrawDataPointsWithCursorDrag(pointSearch_GB);
+  setSearchLocation();
+  if (!isChecked(constrainCursor_Chk)) cursorLocked = false;
+  return 1;
+}
+
 // ---- picking the curve colour from the image
 
 long Quillgrid::onCmdLeftClickColor(FXObject* sender, FXSelector, void*) {
@@ -573,7 +581,7 @@ long Quillgrid::onCmdLeftClickColor(FXObject* sender, FXSelector, void*) {
     ModalSeam::warning(this, MBOX_OK, "Color definition", "You must first have an image and define the axis.");
     return 0;
   }
-  if (!checked(axisDataType_RB[4])) {
+  if (!isChecked(axisDataType_RB[4])) {
     ModalSeam::warning(this, MBOX_OK, "Color definition", "You must first define the axis.");
     return 0;
   }
@@ -593,7 +601,7 @@ long Quillgrid::onCmdLeftClickColor(FXObject* sender, FXSelector, void*) {
     if (sender == curve_color) {
       pickColorMode = true;
       curve_color->setFrameStyle(FRAME_SUNKEN | FRAME_THICK);
-      if (checked(clearWhenDefiningNewCurveColor_Chk)) {
+      if (isChecked(clearWhenDefiningNewCurveColor_Chk)) {
         keepCurveTableForPick();
         onCmdClearCurvePointsTable(nullptr, FXSEL(SEL_COMMAND, ID_CLEAR_CURVE_POINTS), nullptr);
       }

@@ -30,7 +30,7 @@ bool isNumberText(const FXString& text) {
     return *end == '\0' && std::isfinite(v);
   }
   FXString number;
-  return ini::numberText(NumberCommas::pointed(text), number);
+  return SettingsRules::numberText(NumberCommas::pointed(text), number);
 }
 
 FXString leftOutRowsText(int count, const char* what) {
@@ -101,16 +101,16 @@ void fixedInterceptZones(const double* b, int n, bool* zones) {
 
 void pointsOfZones(const int* zoneOf, int numPoints, int n, int overlap, std::vector<int>* members) {
   if (n <= 0) return;
-  if (n > eqn::MAX_ZONES) n = eqn::MAX_ZONES;
-  int counts[eqn::MAX_ZONES] = {0};
+  if (n > EquationRules::MAX_ZONES) n = EquationRules::MAX_ZONES;
+  int counts[EquationRules::MAX_ZONES] = {0};
   for (int i = 0; i < numPoints; ++i)
     if (zoneOf[i] >= 0 && zoneOf[i] < n) ++counts[zoneOf[i]];
-  int first[eqn::MAX_ZONES] = {0};
+  int first[EquationRules::MAX_ZONES] = {0};
   for (int z = 1; z < n; ++z) first[z] = first[z - 1] + counts[z - 1];
   for (int z = 0; z < n; ++z) {
     members[z].clear();
     for (int i = 0; i < numPoints; ++i)
-      if (eqn::acceptPointInZone(i, zoneOf[i], z, first, overlap)) members[z].push_back(i);
+      if (EquationRules::acceptPointInZone(i, zoneOf[i], z, first, overlap)) members[z].push_back(i);
   }
 }
 

@@ -1,15 +1,20 @@
-// Right-button pop-up menus of the value tables, of the Y scale-factor
-// field and of the spreadsheet-formula fields. Each is built anew at the
+// Right-button pop-up menus of the image, of the value tables, of the Y
+// scale-factor field and of the spreadsheet-formula fields. Each is built anew at the
 // button's release, kept until the next pop-up of its kind, and ends with
 // "Cancel", which has no target and only closes the menu.
 #include <algorithm>
 
 #include "Globals.h"
+#include "MenuRules.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
+#include "fox16.h"
+#include "icon_data.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 bool isDrag(const void* ptr) {
@@ -64,13 +69,7 @@ FXMenuPane* Quillgrid::newPopUpPane(FXMenuPane*& pane) {
 
 void Quillgrid::runPopUpPane(FXMenuPane* pane, const FXEvent* ev) {
   FXint x = 0, y = 0;
-  if (ev) {
-    x = ev->root_x;
-    y = ev->root_y;
-  } else {
-    FXuint buttons = 0;
-    getRoot()->getCursorPosition(x, y, buttons);
-  }
+  pointerOnScreen(this, ev, x, y);
   pane->create();
   ModalSeam::popup(pane, x, y);
 }
@@ -125,7 +124,7 @@ long Quillgrid::onCmdExcelEqnRightButton(FXObject*, FXSelector sel, void* ptr) {
   return 1;
 }
 
-int Quillgrid::conversionFactorRows(const ConversionFactor* factors, int n) {
+int Quillgrid::conversionFactorRows(const MenuRules::ConversionFactor* factors, int n) {
   int longest = 0, run = 0;
   for (int k = 0; factors && k < n; ++k) {
     run = factors[k].name.empty() ? 0 : run + 1;
@@ -145,7 +144,7 @@ long Quillgrid::onCmdYaxisScaleFactorRightButton(FXObject*, FXSelector, void* pt
   FXMatrix* matrix = new FXMatrix(pane, rows, MATRIX_BY_ROWS, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   int c = 0;
   for (int k = 0; k < offered; ++k) {
-    const ConversionFactor& f = conversionFactors[k];
+    const MenuRules::ConversionFactor& f = conversionFactors[k];
     if (!f.name.empty()) {
       new FXMenuCommand(matrix, FXStringFormat("%s (%.*le)", f.name.text(), 6, f.factor), nullptr, this,
                         ID_Y_SCALE_FACTOR_FIRST + k);
@@ -157,5 +156,49 @@ long Quillgrid::onCmdYaxisScaleFactorRightButton(FXObject*, FXSelector, void* pt
     c = 0;
   }
   runPopUpPane(pane, static_cast<const FXEvent*>(ptr));
+  return 1;
+}
+
+long Quillgrid::onCmdRightButtonOnImage(FXObject*, FXSelector, void* ptr) {
+  unHighlightPoints(true);
+  cleanUpPopUpPane();
+  if (getLastRowWithData() < 0) return 1;
+
+  popUpPane = new FXMenuPane(this);
+  FXMenuCommand* autoFind = new FXMenuCommand(popUpPane, AUTO_FIND_BTN_TXT, nullptr, this, ID_AUTO_FIND_CURVE);
+  new FXMenuSeparator(popUpPane);
+  FXString copyText = COPY_TABLE_TXT;
+  if (isChecked(autoOrderIncreasingWhenCopying_Chk)) copyText += " (AO)";
+  FXMenuCommand* copy[3];
+  copy[0] = new FXMenuCommand(popUpPane, copyText, copyIcon, this, ID_COPY_CURVE_TABLE);
+  new FXMenuSeparator(popUpPane);
+  copy[1] = new FXMenuCommand(popUpPane, copyX_Btn ? copyX_Btn->getText() : FXString("Copy X"), nullptr, this,
+                              ID_COPY_CURVE_X);
+  copy[2] = new FXMenuCommand(popUpPane, copyY_Btn ? copyY_Btn->getText() : FXString("Copy Y"), nullptr, this,
+                              ID_COPY_CURVE_Y);
+  new FXMenuSeparator(popUpPane);
+  new FXMenuSeparator(popUpPane);
+  // The menu's own undo icon, with the grey of the picture transparent;
+  // it lives only while the menu is up.
+  FXGIFIcon* menuUndoIcon = new FXGIFIcon(getApp(), undo_gif, argb(0xFFC0C0C0), IMAGE_ALPHACOLOR);
+  menuUndoIcon->create();
+  FXMenuCommand* deleteLast =
+      new FXMenuCommand(popUpPane, "Delete last point", menuUndoIcon, this, ID_DELETE_LAST_POINT);
+  new FXMenuSeparator(popUpPane);
+  new FXMenuCommand(popUpPane, CLEAR_TABLE_BTN_TXT, deleteIcon, this, ID_CLEAR_CURVE_POINTS);
+  new FXMenuSeparator(popUpPane);
+  new FXMenuCommand(popUpPane, "Dismiss");
+
+  if (autoFindCurve_Btn && !autoFindCurve_Btn->isEnabled()) autoFind->disable();
+  if (copyTable_Btn && !copyTable_Btn->isEnabled())
+    for (FXMenuCommand* c : copy) c->disable();
+
+  FXMenuPane* shown = popUpPane;
+  runPopUpPane(shown, static_cast<const FXEvent*>(ptr));
+
+  // The entry lives on in the pane until the next menu; it must not keep
+  // the icon that goes now. (A choice may have replaced the pane already.)
+  if (popUpPane == shown) deleteLast->setIcon(nullptr);
+  releaseAndDelete(menuUndoIcon);
   return 1;
 }

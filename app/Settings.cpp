@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChangeWidgetColors.h"
+#include "EquationRules.h"
 #include "Globals.h"
 #include "MenuRules.h"
 #include "ModalSeam.h"
@@ -15,17 +16,18 @@
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
 #include "Utilities_lom2.h"
+#include "WidgetHelpers.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-
 // A file of fewer recognised lines than this is taken as not read.
 const int MIN_RECOGNISED_LINES = 30;
 // Files written before this version chose the number of decimals badly.
 const double FIRST_VERSION_WITH_DECIMALS_CHOICE = 1.4;
 // The numbered entries (zone limits, fit orders) have a line per zone.
-const int NUM_ZONES = 6;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
 
 // When setDefaults puts an entry's default.
 enum Put {
@@ -81,10 +83,6 @@ struct Entry {
 
 int flag(bool on) { return on ? 1 : 0; }
 
-bool checked(FXCheckButton* c) { return c && c->getCheck() == TRUE; }
-bool checked(FXMenuCheck* c) { return c && c->getCheck() == TRUE; }
-bool checked(FXMenuRadio* c) { return c && c->getCheck() == TRUE; }
-
 int currentItem(FXListBox* list) { return list ? list->getCurrentItem() : 0; }
 
 void selectItem(FXListBox* list, int item) {
@@ -99,7 +97,7 @@ FXString cellText(FXTable* table, int row, int column) {
 }
 
 FXString fieldLine(const char* key, FXTextField* field) {
-  return field ? ini::line(key, field->getText()) : FXString::null;
+  return field ? SettingsRules::line(key, field->getText()) : FXString::null;
 }
 
 // The rows of a table that hold text in any of their first n cells, one
@@ -117,10 +115,10 @@ FXString tableLines(const char* key, const char* textKey, Table_lom2* table, int
       any = any || !cells[c].empty();
     }
     if (!any) continue;
-    if (ini::tableRowLineKeeps(row, cells, n))
-      rows += ini::tableRowLine(key, row, cells, n);
+    if (SettingsRules::tableRowLineKeeps(row, cells, n))
+      rows += SettingsRules::tableRowLine(key, row, cells, n);
     else
-      texts += ini::tableTextLine(textKey, row, cells, n);
+      texts += SettingsRules::tableTextLine(textKey, row, cells, n);
   }
   return rows + texts;
 }
@@ -130,7 +128,7 @@ FXString tableLines(const char* key, const char* textKey, Table_lom2* table, int
 void applyTableRow(Table_lom2* table, const FXString& value, int n) {
   int row = -1;
   FXString cells[4];
-  if (!table || !ini::tableRow(value, n, row, cells)) return;
+  if (!table || !SettingsRules::tableRow(value, n, row, cells)) return;
   if (row < 0 || row >= table->getNumRows() || table->getNumColumns() < n) return;
   for (int c = 0; c < n; ++c) table->setItemText(row, c, trimmed(cells[c]));
 }
@@ -140,7 +138,7 @@ void applyTableRow(Table_lom2* table, const FXString& value, int n) {
 void applyTableText(Table_lom2* table, const FXString& value, int n) {
   int row = -1;
   FXString cells[4];
-  if (!table || !ini::tableText(value, n, row, cells)) return;
+  if (!table || !SettingsRules::tableText(value, n, row, cells)) return;
   if (row < 0 || row >= table->getNumRows() || table->getNumColumns() < n) return;
   for (int c = 0; c < n; ++c) table->FXTable::setItemText(row, c, cells[c]);
 }
@@ -149,74 +147,74 @@ void applyTableText(Table_lom2* table, const FXString& value, int n) {
 
 // A check button is set without notifying; 1 checks it, anything else not.
 void readCheck(Quillgrid& w, const Entry& e, const FXString& value) {
-  if (w.*e.check) (w.*e.check)->setCheck(ini::toFlag(value), FALSE);
+  if (w.*e.check) (w.*e.check)->setCheck(SettingsRules::toFlag(value), FALSE);
 }
 FXString writeCheck(Quillgrid& w, const Entry& e) {
-  return w.*e.check ? ini::line(e.key, flag(checked(w.*e.check))) : FXString::null;
+  return w.*e.check ? SettingsRules::line(e.key, flag(isChecked(w.*e.check))) : FXString::null;
 }
 
 void readMenuCheck(Quillgrid& w, const Entry& e, const FXString& value) {
-  if (w.*e.menu) (w.*e.menu)->setCheck(ini::toFlag(value));
+  if (w.*e.menu) (w.*e.menu)->setCheck(SettingsRules::toFlag(value));
 }
 FXString writeMenuCheck(Quillgrid& w, const Entry& e) {
-  return w.*e.menu ? ini::line(e.key, flag(checked(w.*e.menu))) : FXString::null;
+  return w.*e.menu ? SettingsRules::line(e.key, flag(isChecked(w.*e.menu))) : FXString::null;
 }
 
 // A value outside the accepted range gives the default.
 void readInt(Quillgrid& w, const Entry& e, const FXString& value) {
-  w.*e.integer = ini::inRangeOr(ini::toInt(value), e.a, e.b, ini::toInt(e.def));
+  w.*e.integer = SettingsRules::inRangeOr(SettingsRules::toInt(value), e.a, e.b, SettingsRules::toInt(e.def));
 }
-FXString writeInt(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.*e.integer); }
+FXString writeInt(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.*e.integer); }
 
 // The index of the list's current item; one outside the list gives the
 // default item.
 void readListItem(Quillgrid& w, const Entry& e, const FXString& value) {
   FXListBox* box = w.*e.list;
   if (!box) return;
-  const int item = ini::toInt(value);
-  selectItem(box, item >= 0 && item < box->getNumItems() ? item : ini::toInt(e.def));
+  const int item = SettingsRules::toInt(value);
+  selectItem(box, item >= 0 && item < box->getNumItems() ? item : SettingsRules::toInt(e.def));
 }
 FXString writeListItem(Quillgrid& w, const Entry& e) {
-  return w.*e.list ? ini::line(e.key, currentItem(w.*e.list)) : FXString::null;
+  return w.*e.list ? SettingsRules::line(e.key, currentItem(w.*e.list)) : FXString::null;
 }
 
 // ---- entries of their own
 
 // The version the file was written by; this program's own is written.
-void readVersion(Quillgrid& w, const Entry&, const FXString& value) { w.version = ini::toReal(value); }
-FXString writeVersion(Quillgrid&, const Entry& e) { return ini::line(e.key, VERSION_NUMBER); }
+void readVersion(Quillgrid& w, const Entry&, const FXString& value) { w.version = SettingsRules::toReal(value); }
+FXString writeVersion(Quillgrid&, const Entry& e) { return SettingsRules::line(e.key, VERSION_NUMBER); }
 
 // A directory that is not there (also an empty name) gives the user's home
 // directory.
 void readDirectory(Quillgrid& w, const Entry&, const FXString& value) {
   w.directoryForUserFiles = FXStat::isDirectory(value) ? value : w.getDefaultDirectory();
 }
-FXString writeDirectory(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.directoryForUserFiles); }
+FXString writeDirectory(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.directoryForUserFiles); }
 
 // The stored placement: a position no window can have gives the default
 // position, a size below the smallest one the size the window is made with.
 // The window's own place and size are written.
 void readPosition(Quillgrid& w, const Entry& e, const FXString& value) {
-  w.*e.integer = ini::windowPosition(ini::toInt(value), ini::toInt(e.def));
+  w.*e.integer = SettingsRules::windowPosition(SettingsRules::toInt(value), SettingsRules::toInt(e.def));
 }
 void readSize(Quillgrid& w, const Entry& e, const FXString& value) {
-  w.*e.integer = ini::windowSize(ini::toInt(value), e.a);
+  w.*e.integer = SettingsRules::windowSize(SettingsRules::toInt(value), e.a);
 }
-FXString writeX(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getX()); }
-FXString writeY(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getY()); }
-FXString writeWidth(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getWidth()); }
-FXString writeHeight(Quillgrid& w, const Entry& e) { return ini::line(e.key, w.getHeight()); }
+FXString writeX(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.getX()); }
+FXString writeY(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.getY()); }
+FXString writeWidth(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.getWidth()); }
+FXString writeHeight(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, w.getHeight()); }
 
-void readMinimized(Quillgrid& w, const Entry&, const FXString& value) { w.isMinimized = ini::toFlag(value); }
+void readMinimized(Quillgrid& w, const Entry&, const FXString& value) { w.isMinimized = SettingsRules::toFlag(value); }
 FXString writeMinimized(Quillgrid& w, const Entry& e) {
-  return ini::line(e.key, flag(w.FXTopWindow::isMinimized()));
+  return SettingsRules::line(e.key, flag(w.FXTopWindow::isMinimized()));
 }
 
 // The two menu radios of the magnified views' side are one choice: a line
 // of either sets the radio it names and clears the other. One line is
 // written, that of the side chosen (none when neither is).
 void readMagnifiedSide(Quillgrid& w, const Entry& e, const FXString& value) {
-  const bool on = ini::toFlag(value);
+  const bool on = SettingsRules::toFlag(value);
   FXMenuRadio* right = w.magnifiedViewsOnRightSide_MRB;
   FXMenuRadio* bottom = w.magnifiedViewsOnBottom_MRB;
   FXMenuRadio* named = e.a == 0 ? right : bottom;
@@ -225,8 +223,8 @@ void readMagnifiedSide(Quillgrid& w, const Entry& e, const FXString& value) {
   if (other) other->setCheck(!on);
 }
 FXString writeMagnifiedSide(Quillgrid& w, const Entry&) {
-  if (checked(w.magnifiedViewsOnRightSide_MRB)) return ini::line("magnifiedViewsOnRightSide_MRB", 1);
-  if (checked(w.magnifiedViewsOnBottom_MRB)) return ini::line("magnifiedViewsOnBottom_MRB", 1);
+  if (isChecked(w.magnifiedViewsOnRightSide_MRB)) return SettingsRules::line("magnifiedViewsOnRightSide_MRB", 1);
+  if (isChecked(w.magnifiedViewsOnBottom_MRB)) return SettingsRules::line("magnifiedViewsOnBottom_MRB", 1);
   return FXString::null;
 }
 
@@ -249,13 +247,13 @@ void readXYTableRows(Quillgrid& w, const Entry&, const FXString& value) {
 FXString writeXYTableRows(Quillgrid& w, const Entry& e) {
   FXListBox* box = w.numRowsInXYTable_LB;
   if (!box || box->getNumItems() == 0) return FXString::null;
-  return ini::line(e.key, box->getItemText(box->getCurrentItem()));
+  return SettingsRules::line(e.key, box->getItemText(box->getCurrentItem()));
 }
 
 // A text the field could not have been given by typing is left out.
 void readScaleFactor(Quillgrid& w, const Entry&, const FXString& value) {
   FXString text;
-  if (!w.y_axisScaleFactor || !ini::numberText(value, text)) return;
+  if (!w.y_axisScaleFactor || !SettingsRules::numberText(value, text)) return;
   w.y_axisScaleFactor->setText(text);
   w.yAxisScaleFactor = w.y_axisScaleFactor->toDouble();
 }
@@ -263,25 +261,25 @@ FXString writeScaleFactor(Quillgrid& w, const Entry& e) { return fieldLine(e.key
 
 // A view option: the member and its Options menu check.
 void readShown(Quillgrid& w, const Entry& e, const FXString& value) {
-  w.*e.boolean = ini::toFlag(value);
+  w.*e.boolean = SettingsRules::toFlag(value);
   if (w.*e.menu) (w.*e.menu)->setCheck(w.*e.boolean);
 }
-FXString writeShown(Quillgrid& w, const Entry& e) { return ini::line(e.key, flag(w.*e.boolean)); }
+FXString writeShown(Quillgrid& w, const Entry& e) { return SettingsRules::line(e.key, flag(w.*e.boolean)); }
 
 // An item outside the list changes nothing. Files of versions that chose
 // the number of decimals badly get the default.
 void readDecimals(Quillgrid& w, const Entry& e, const FXString& value) {
   FXListBox* box = w.*e.list;
   if (!box) return;
-  selectItem(box, ini::toInt(value));
-  if (w.version < FIRST_VERSION_WITH_DECIMALS_CHOICE) selectItem(box, ini::toInt(e.def));
+  selectItem(box, SettingsRules::toInt(value));
+  if (w.version < FIRST_VERSION_WITH_DECIMALS_CHOICE) selectItem(box, SettingsRules::toInt(e.def));
 }
 
 // An item outside the list changes nothing; one inside it also gives the
 // keyboard to the image view.
 void readAutoFindPoints(Quillgrid& w, const Entry& e, const FXString& value) {
   FXListBox* box = w.*e.list;
-  const int item = ini::toInt(value);
+  const int item = SettingsRules::toInt(value);
   if (!box || item < 0 || item >= box->getNumItems()) return;
   box->setCurrentItem(item, FALSE);
   w.setFocusToImageView();
@@ -290,20 +288,21 @@ void readAutoFindPoints(Quillgrid& w, const Entry& e, const FXString& value) {
 // The search length and the colour tolerance: a value the search does not
 // accept gives the default; the button of the value is marked.
 void readSearchLength(Quillgrid& w, const Entry& e, const FXString& value) {
-  int length = ini::toInt(value);
-  if (length < SEARCH_LENGTHS[0] || length > SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1]) length = ini::toInt(e.def);
+  int length = SettingsRules::toInt(value);
+  if (length < SEARCH_LENGTHS[0] || length > SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1])
+    length = SettingsRules::toInt(e.def);
   if (w.lineThickness_TF) w.lineThickness_TF->setText(FXStringVal(length));
-  w.setSearchLengthButtonColor(ini::searchLengthButton(length));
+  w.setSearchLengthButtonColor(SettingsRules::searchLengthButton(length));
 }
 void readColorTolerance(Quillgrid& w, const Entry& e, const FXString& value) {
-  int tolerance = ini::toInt(value);
-  if (!w.colorDiffAccepted(tolerance)) tolerance = ini::toInt(e.def);
+  int tolerance = SettingsRules::toInt(value);
+  if (!w.colorDiffAccepted(tolerance)) tolerance = SettingsRules::toInt(e.def);
   if (w.colorTol_TF) w.colorTol_TF->setText(FXStringVal(tolerance));
-  w.setColorDiffButtonColor(ini::colorDiffButton(tolerance));
+  w.setColorDiffButtonColor(SettingsRules::colorDiffButton(tolerance));
 }
 // The field's text read as a whole number.
 FXString writeFieldNumber(Quillgrid& w, const Entry& e) {
-  return w.*e.field ? ini::line(e.key, ini::toInt((w.*e.field)->getText())) : FXString::null;
+  return w.*e.field ? SettingsRules::line(e.key, SettingsRules::toInt((w.*e.field)->getText())) : FXString::null;
 }
 
 // The real value of an axis reference point.
@@ -313,33 +312,33 @@ void readAxisCell(Quillgrid& w, const Entry& e, const FXString& value) {
 }
 FXString writeAxisCell(Quillgrid& w, const Entry& e) {
   Table_lom2* table = w.axisDataPoints_TBL[e.a];
-  return table ? ini::line(e.key, cellText(table, e.b, 0)) : FXString::null;
+  return table ? SettingsRules::line(e.key, cellText(table, e.b, 0)) : FXString::null;
 }
 
 void readZoneLimit(Quillgrid& w, const Entry&, const FXString& value) {
   int i = 0;
   double x = 0.0;
-  if (!ini::zoneMarker(value, i, x)) return;
+  if (!SettingsRules::zoneMarker(value, i, x)) return;
   w.fitPlotZoneMarkers_real_x[i] = x;
   // The extents of earlier data say nothing about these limits.
   w.plotRangeKnown = false;
 }
 FXString writeZoneLimits(Quillgrid& w, const Entry&) {
   FXString s;
-  for (int i = 0; i < NUM_ZONES; ++i) s += ini::zoneMarkerLine(i, w.fitPlotZoneMarkers_real_x[i]);
+  for (int i = 0; i < NUM_ZONES; ++i) s += SettingsRules::zoneMarkerLine(i, w.fitPlotZoneMarkers_real_x[i]);
   return s;
 }
 
 void readFitOrder(Quillgrid& w, const Entry&, const FXString& value) {
   int i = 0, order = 1;
-  if (ini::fitOrder(value, i, order) == ini::FIT_ORDER_ALL_ONES)
+  if (SettingsRules::fitOrder(value, i, order) == SettingsRules::FIT_ORDER_ALL_ONES)
     for (int& o : w.fit_order) o = 1;
   else
     w.fit_order[i] = order;
 }
 FXString writeFitOrders(Quillgrid& w, const Entry&) {
   FXString s;
-  for (int i = 0; i < NUM_ZONES; ++i) s += ini::fitOrderLine(i, w.fit_order[i]);
+  for (int i = 0; i < NUM_ZONES; ++i) s += SettingsRules::fitOrderLine(i, w.fit_order[i]);
   return s;
 }
 
@@ -353,22 +352,22 @@ FXString writeField(Quillgrid& w, const Entry& e) { return fieldLine(e.key, w.*e
 // A text the field could not have been given by typing is left out.
 void readLMPConstant(Quillgrid& w, const Entry&, const FXString& value) {
   FXString text;
-  if (w.lmp_C_TF && ini::numberText(value, text)) w.lmp_C_TF->setText(text);
+  if (w.lmp_C_TF && SettingsRules::numberText(value, text)) w.lmp_C_TF->setText(text);
 }
 FXString writeLMPConstant(Quillgrid& w, const Entry& e) { return fieldLine(e.key, w.lmp_C_TF); }
 
 void readCurveColor(Quillgrid& w, const Entry&, const FXString& value) {
   FXColor color = 0;
-  if (w.curve_color && ini::curveColor(value, color)) w.setCurveColorBox(color);
+  if (w.curve_color && SettingsRules::curveColor(value, color)) w.setCurveColorBox(color);
 }
 FXString writeCurveColor(Quillgrid& w, const Entry&) {
-  return w.curve_color ? ini::curveColorLine(w.curve_color->getBackColor()) : FXString::null;
+  return w.curve_color ? SettingsRules::curveColorLine(w.curve_color->getBackColor()) : FXString::null;
 }
 // Without a settings file the box takes the default colour but shows no
 // numbers until a colour is picked or read.
 void putCurveColorDefault(Quillgrid& w, const Entry& e) {
   FXColor color = 0;
-  if (!w.curve_color || !ini::curveColor(e.def, color)) return;
+  if (!w.curve_color || !SettingsRules::curveColor(e.def, color)) return;
   w.curve_color->setBackColor(color);
   w.curve_color->setTextColor(ChangeWidgetColors::getFontColor(color));
 }
@@ -379,10 +378,10 @@ void putCurveColorDefault(Quillgrid& w, const Entry& e) {
 void readTableRow(Quillgrid& w, const Entry& e, const FXString& value) { applyTableRow(w.*e.table, value, e.a); }
 void readTableText(Quillgrid& w, const Entry& e, const FXString& value) { applyTableText(w.*e.table, value, e.a); }
 FXString writeXYValues(Quillgrid& w, const Entry& e) {
-  return tableLines(e.key, ini::XY_VALUES_TEXT_KEY, w.xyValues_TBL, 2);
+  return tableLines(e.key, SettingsRules::XY_VALUES_TEXT_KEY, w.xyValues_TBL, 2);
 }
 FXString writeLMPValues(Quillgrid& w, const Entry& e) {
-  return tableLines(e.key, ini::LMP_VALUES_TEXT_KEY, w.lmpData_TBL, 3);
+  return tableLines(e.key, SettingsRules::LMP_VALUES_TEXT_KEY, w.lmpData_TBL, 3);
 }
 
 // An entry of a recent-file list: shown in the File menu, whose clear
@@ -390,14 +389,15 @@ FXString writeLMPValues(Quillgrid& w, const Entry& e) {
 void readRecentFile(Quillgrid& w, const Entry& e, const FXString& value) {
   int i = 0;
   FXString path;
-  if (!ini::recentFile(value, i, path)) return;
+  if (!SettingsRules::recentFile(value, i, path)) return;
   w.recentFiles[e.a][i] = path;
   if (w.recentFiles_MC[e.a][i]) w.recentFiles_MC[e.a][i]->setText(path);
   if (w.clearRecentFiles_MC[e.a]) w.clearRecentFiles_MC[e.a]->enable();
 }
 FXString writeRecentFiles(Quillgrid& w, const Entry& e) {
   FXString s;
-  for (int i = 0; i < NUM_RECENT_FILES; ++i) s += ini::recentFileLine(FILE_TYPE_NAMES[e.a], i, w.recentFiles[e.a][i]);
+  for (int i = 0; i < MenuRules::NUM_RECENT_FILES; ++i)
+    s += SettingsRules::recentFileLine(FILE_TYPE_NAMES[e.a], i, w.recentFiles[e.a][i]);
   return s;
 }
 
@@ -577,9 +577,9 @@ const std::vector<Entry>& entries() {
       check("extendCursorAll_Chk", &Q::extendCursorAll_Chk, 0),
       curveColor(),
       tableEntry("xyValues", &Q::xyValues_TBL, 2, readTableRow, writeXYValues),
-      tableEntry(ini::XY_VALUES_TEXT_KEY, &Q::xyValues_TBL, 2, readTableText, writeNothing),
+      tableEntry(SettingsRules::XY_VALUES_TEXT_KEY, &Q::xyValues_TBL, 2, readTableText, writeNothing),
       tableEntry("LMPValues", &Q::lmpData_TBL, 3, readTableRow, writeLMPValues),
-      tableEntry(ini::LMP_VALUES_TEXT_KEY, &Q::lmpData_TBL, 3, readTableText, writeNothing),
+      tableEntry(SettingsRules::LMP_VALUES_TEXT_KEY, &Q::lmpData_TBL, 3, readTableText, writeNothing),
       recentFiles(0),
       recentFiles(1),
   };
@@ -624,10 +624,9 @@ void putDefault(Quillgrid& w, const Entry& e) {
 // The integer default of the entry of a member.
 int defaultOf(int Quillgrid::*member) {
   for (const Entry& e : entries())
-    if (e.integer == member) return ini::toInt(e.def);
+    if (e.integer == member) return SettingsRules::toInt(e.def);
   return 0;
 }
-
 }  // namespace
 
 FXString Quillgrid::settingsText() {
@@ -639,7 +638,7 @@ FXString Quillgrid::settingsText() {
 FXString Quillgrid::defaultSettingsText() {
   FXString s;
   for (const Entry& e : entries())
-    for (const FXString& value : defaultValues(e)) s += ini::line(e.key, value);
+    for (const FXString& value : defaultValues(e)) s += SettingsRules::line(e.key, value);
   return s;
 }
 
@@ -651,7 +650,7 @@ void Quillgrid::putSettingsDefaults(SettingsDefaultsStep step) {
   }
 }
 
-bool Quillgrid::writeSettingsFile(const FXString& path) { return ini::replaceFile(path, settingsText()); }
+bool Quillgrid::writeSettingsFile(const FXString& path) { return SettingsRules::replaceFile(path, settingsText()); }
 
 void Quillgrid::writeIniFile(const FXString& fileName) { writeSettingsFile(fileName); }
 
@@ -668,14 +667,14 @@ bool Quillgrid::readIniLines(const FXString& fileName, FXArray<FXString>& lines)
 bool Quillgrid::enoughRecognisedLines(const FXArray<FXString>& lines, bool isDataFile) {
   int recognised = 0;
   for (FXint i = 0; i < lines.no() && recognised < MIN_RECOGNISED_LINES; ++i)
-    if (recognisedEntry(ini::splitLine(lines[i]).key, isDataFile)) ++recognised;
+    if (recognisedEntry(SettingsRules::splitLine(lines[i]).key, isDataFile)) ++recognised;
   return recognised >= MIN_RECOGNISED_LINES;
 }
 
 bool Quillgrid::applyIniLines(const FXArray<FXString>& lines, bool isDataFile) {
   int recognised = 0;
   for (FXint i = 0; i < lines.no(); ++i) {
-    const ini::Line line = ini::splitLine(lines[i]);
+    const SettingsRules::Line line = SettingsRules::splitLine(lines[i]);
     if (assignVariablesFromIni(line.key, line.value, isDataFile)) ++recognised;
   }
   if (recognised < MIN_RECOGNISED_LINES) return false;
@@ -730,7 +729,7 @@ void Quillgrid::afterReadingDatafiles(bool startingUp) {
   zeroAllRotations();
 
   setDefaultTab();
-  showLMPStuff(checked(showLMPStuff_Chk));
+  showLMPStuff(isChecked(showLMPStuff_Chk));
 
   setXaxisTemperatureBackColor();
   setTemperatureConversion();
@@ -754,19 +753,4 @@ void Quillgrid::setDefaultTab() {
     }
   }
   if (xyData) tabBook->setCurrent(1, FALSE);
-}
-
-long Quillgrid::onCmdResetDirectory(FXObject*, FXSelector, void*) {
-  directoryForUserFiles = getDefaultDirectory();
-  return 1;
-}
-
-long Quillgrid::onCmdClearRecentProjectList(FXObject* sender, FXSelector, void*) {
-  const int type = sender && sender == clearRecentFiles_MC[0] ? 0 : 1;
-  const char* word = type == 0 ? "image" : "data";
-  if (!ModalSeam::confirmDiscard(this, FXStringFormat("Clear %s file list", word),
-                                 FXStringFormat("Are you sure you want to clear the %s file list?", word)))
-    return 0;
-  clearRecentlyUsedList(type);
-  return 1;
 }

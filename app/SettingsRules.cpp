@@ -23,7 +23,7 @@
 
 using namespace FX;
 
-namespace ini {
+namespace SettingsRules {
 
 const char* const XY_VALUES_TEXT_KEY = "xyValuesText";
 const char* const LMP_VALUES_TEXT_KEY = "LMPValuesText";
@@ -481,4 +481,4 @@ bool replaceFile(const FXString& path, const FXString& text) {
   return !error;
 }
 
-}  // namespace ini
+}  // namespace SettingsRules

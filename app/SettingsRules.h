@@ -8,7 +8,7 @@
 
 #include <fx.h>
 
-namespace ini {
+namespace SettingsRules {
 
 // One line split at its first '>': the key is the text before it with '>'
 // appended and every "<_" turned into "<"; the value is everything after
@@ -140,6 +140,6 @@ void removeStaleTemporaryFiles(const FX::FXString& path);
 // name + "." + six letters or digits, in the target's directory.
 bool isTemporaryFileOf(const FX::FXString& entryName, const FX::FXString& targetName);
 
-}  // namespace ini
+}  // namespace SettingsRules
 
 #endif

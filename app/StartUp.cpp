@@ -4,11 +4,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <fxkeys.h>
-
 #include <algorithm>
 
 using namespace FX;
+
+namespace StartUp {
 
 namespace {
 // The whole window, frame included, and back.
@@ -116,13 +116,6 @@ WindowPlacement sizeToContents(WindowPlacement p, int wantedW, int wantedH, int 
   return p;
 }
 
-bool swallowXYValuesTableKey(FXuint code, FXuint state, FXint currentColumn) {
-  if (code == KEY_c) return false;
-  return currentColumn == 3 && (state & CONTROLMASK) == 0;
-}
-
-bool isPasteKey(FXuint code, FXuint state) { return (code == KEY_v || code == KEY_V) && (state & CONTROLMASK) != 0; }
-
 void checkToolkitVersion(const FXuchar v[3]) {
   if (v[0] != FOX_MAJOR || v[1] != FOX_MINOR || v[2] != FOX_LEVEL) fxerror("FOX Library mismatch\n");
 }
@@ -135,3 +128,5 @@ FXString userHomeDirectory() {
   }
   return home;
 }
+
+}  // namespace StartUp

@@ -1,10 +1,11 @@
-// Start-up rules that need no display: where the main window goes, which
-// keys the XY values table swallows, the toolkit version check and the
-// user's home directory.
+// Start-up rules that need no display: where the main window goes, the
+// toolkit version check and the user's home directory.
 #ifndef QUILLGRID_STARTUP_H
 #define QUILLGRID_STARTUP_H
 
 #include <fx.h>
+
+namespace StartUp {
 
 struct WindowPlacement {
   int x = 0, y = 0, w = 0, h = 0;
@@ -64,13 +65,6 @@ WindowPlacement startUpPlacement(WindowPlacement defaults, int wantedW, int want
 WindowPlacement sizeToContents(WindowPlacement current, int wantedW, int wantedH, int screenW, int screenH,
                                const FrameExtents& frame = FrameExtents());
 
-// True when a key pressed in the XY values table is to be swallowed: any
-// key but "c" while the "% difference" column (index 3) is current and
-// Control is not held.
-bool swallowXYValuesTableKey(FX::FXuint code, FX::FXuint state, FX::FXint currentColumn);
-// Control+V (either case), the tables' paste key.
-bool isPasteKey(FX::FXuint code, FX::FXuint state);
-
 // Stops the program with the toolkit's fatal error "FOX Library mismatch"
 // unless the toolkit it runs with is the one it was built against.
 void checkToolkitVersion(const FX::FXuchar runningVersion[3]);
@@ -78,5 +72,7 @@ void checkToolkitVersion(const FX::FXuchar runningVersion[3]);
 // The user's home directory: the toolkit's answer, replaced by the
 // password database entry of the real user when HOME is unset.
 FX::FXString userHomeDirectory();
+
+}  // namespace StartUp
 
 #endif

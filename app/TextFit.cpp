@@ -2,7 +2,7 @@
 
 using namespace FX;
 
-namespace textfit {
+namespace TextFit {
 
 namespace {
 bool measurable(const FXFont* font) { return font && font->id() != 0; }
@@ -62,4 +62,4 @@ void fitHeaders(FXTable* table) {
 
 void fitColumnToText(FXTable* table, int c, const FXString& sample) { widenColumn(table, c, cellNeeds(table, sample)); }
 
-}  // namespace textfit
+}  // namespace TextFit

@@ -8,7 +8,7 @@
 
 #include <fx.h>
 
-namespace textfit {
+namespace TextFit {
 
 // The widest number the program writes into a table cell as a rule: six
 // decimals in scientific notation, negative, with a two-digit exponent.
@@ -33,6 +33,6 @@ void fitHeaders(FX::FXTable* table);
 // Column c as wide as a cell holding `sample` needs.
 void fitColumnToText(FX::FXTable* table, int c, const FX::FXString& sample);
 
-}  // namespace textfit
+}  // namespace TextFit
 
 #endif

@@ -9,6 +9,8 @@
 
 using namespace FX;
 
+namespace ValueTableRules {
+
 bool rowIsEmpty(const Table_lom2* t, int row) {
   for (int c = 0; c < t->getNumColumns(); ++c)
     if (!t->isEmpty(row, c)) return false;
@@ -72,3 +74,12 @@ LMPKeyAction lmpTableKeyAction(FXuint code, FXuint state, FXint currentColumn, b
   if (code == KEY_v && deleteZeroRowsAfterPaste) return LMPKeyAction::PasteAndDropZeros;
   return LMPKeyAction::PassOn;
 }
+
+bool swallowXYValuesTableKey(FXuint code, FXuint state, FXint currentColumn) {
+  if (code == KEY_c) return false;
+  return currentColumn == 3 && (state & CONTROLMASK) == 0;
+}
+
+bool isPasteKey(FXuint code, FXuint state) { return (code == KEY_v || code == KEY_V) && (state & CONTROLMASK) != 0; }
+
+}  // namespace ValueTableRules

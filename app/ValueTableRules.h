@@ -1,7 +1,7 @@
 // Rules of the value tables that need no display: the row count chosen for
 // the XY tables, the column headers by data source and temperature units,
 // the distinct-temperature list behind the Larson-Miller point colours and
-// the keys of the Larson-Miller table.
+// the keys of the Larson-Miller and XY values tables.
 #ifndef QUILLGRID_VALUETABLERULES_H
 #define QUILLGRID_VALUETABLERULES_H
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 class Table_lom2;
+
+namespace ValueTableRules {
 
 // Every cell of the row is empty or blank.
 bool rowIsEmpty(const Table_lom2* t, int row);
@@ -54,5 +56,14 @@ enum class LMPKeyAction {
   PasteAndDropZeros    // paste, then remove the rows with zero time or stress
 };
 LMPKeyAction lmpTableKeyAction(FX::FXuint code, FX::FXuint state, FX::FXint currentColumn, bool deleteZeroRowsAfterPaste);
+
+// True when a key pressed in the XY values table is to be swallowed: any
+// key but "c" while the "% difference" column (index 3) is current and
+// Control is not held.
+bool swallowXYValuesTableKey(FX::FXuint code, FX::FXuint state, FX::FXint currentColumn);
+// Control+V (either case), the tables' paste key.
+bool isPasteKey(FX::FXuint code, FX::FXuint state);
+
+}  // namespace ValueTableRules
 
 #endif

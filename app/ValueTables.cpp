@@ -10,6 +10,7 @@
 #include "FittedScrollWindow.h"
 #include "Globals.h"
 #include "ModalSeam.h"
+#include "PipelineRules.h"
 #include "Quillgrid.h"
 #include "ResultField.h"
 #include "Table_lom2.h"
@@ -17,13 +18,15 @@
 #include "TextField_lom2.h"
 #include "TextInput_lom2.h"
 #include "ValueTableRules.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const int LMP_TABLE_ROWS = 1000;
-const int LMP_CURVE_FIT_TYPE = 5;
+const int LMP_CURVE_FIT_TYPE = PipelineRules::LMP;
 const int XY_TABLE_START_ROWS = 1000;
 const int MIN_TABLE_ROWS = 10;
 const int ROW_HEADER_WIDTH = 40;
@@ -71,12 +74,12 @@ void formatTable(FXTable* t, int rows, int cols, const FXString* names, const in
   }
   centreRows(t, 0, rows);
   t->setWidth(width);
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 void setColumnHeaders(FXTable* t, const std::vector<FXString>& names) {
   for (int c = 0; c < (int)names.size() && c < t->getNumColumns(); ++c) t->setColumnText(c, names[c]);
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 // Empties the cells of rows r0..r1 and columns c0..c1, keeping the items
@@ -115,7 +118,7 @@ void resizeRows(FXTable* t, int n) {
     t->insertRows(r, n - r, FALSE);
     centreRows(t, r, n);
   }
-  textfit::fitHeaders(t);
+  TextFit::fitHeaders(t);
 }
 
 // The table's own paste; false when the clipboard held more rows or
@@ -237,7 +240,8 @@ void Quillgrid::setUpXYValuesTab() {
 
 void Quillgrid::setUpXYDataTables() {
   if (!numRowsInXYTable_LB || numRowsInXYTable_LB->getNumItems() < 1) return;
-  const int n = xyTableRowCount(numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem()));
+  const int n =
+      ValueTableRules::xyTableRowCount(numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem()));
   if (xyValues_TBL) resizeRows(xyValues_TBL, n);
   if (convertedXYValues_TBL) resizeRows(convertedXYValues_TBL, n);
 }
@@ -248,14 +252,14 @@ long Quillgrid::onCmdNumRowsInXYTables(FXObject*, FXSelector, void*) {
   if (xyValues_TBL && numRowsInXYTable_LB && numRowsInXYTable_LB->getNumItems() > 0) {
     const FXString chosen = numRowsInXYTable_LB->getItemText(numRowsInXYTable_LB->getCurrentItem());
     const int rows = xyValues_TBL->getNumRows();
-    const int dropped = xyRowsWithData(xyTableRowCount(chosen), rows - 1);
+    const int dropped = xyRowsWithData(ValueTableRules::xyTableRowCount(chosen), rows - 1);
     if (dropped > 0 &&
         !ModalSeam::confirmDiscard(this, "# rows in table",
                                    FXStringFormat("The table holds data in %d %s beyond row %s.\n"
                                                   "Those rows are removed with their values.\n\nRemove them?",
                                                   dropped, dropped == 1 ? "row" : "rows", chosen.text()))) {
       for (int i = 0; i < numRowsInXYTable_LB->getNumItems(); ++i)
-        if (xyTableRowCount(numRowsInXYTable_LB->getItemText(i)) == rows) {
+        if (ValueTableRules::xyTableRowCount(numRowsInXYTable_LB->getItemText(i)) == rows) {
           numRowsInXYTable_LB->setCurrentItem(i, FALSE);
           break;
         }
@@ -279,17 +283,17 @@ void Quillgrid::setXYValuesTableHeaders() {
   clearConvertedXYValuesTable();
   FXString suffix;
   if (dataSource == 0 || dataSource == 1) {
-    const bool xIsT = xAxisIsTemperature_Chk && xAxisIsTemperature_Chk->getCheck();
+    const bool xIsT = isChecked(xAxisIsTemperature_Chk);
     const bool haveConversion = temperatureScale_LB && temperatureScale_LB->getNumItems() > 0 &&
                                 temperatureScale_LB->getCurrentItem() >= 0;
-    suffix = temperatureUnitSuffix(
+    suffix = ValueTableRules::temperatureUnitSuffix(
         xIsT, haveConversion,
         haveConversion ? temperatureScale_LB->getItemText(temperatureScale_LB->getCurrentItem()) : FXString::null);
     if (y_axisScaleFactor) yAxisScaleFactor = y_axisScaleFactor->toDouble();
     if (xyValues_TBL) setColumnHeaders(xyValues_TBL, {"Table x", "Table y", "Fit y", "% difference"});
   }
   if (convertedXYValues_TBL)
-    setColumnHeaders(convertedXYValues_TBL, convertedXYHeaders(dataSource, suffix, yAxisScaleFactor));
+    setColumnHeaders(convertedXYValues_TBL, ValueTableRules::convertedXYHeaders(dataSource, suffix, yAxisScaleFactor));
 }
 
 long Quillgrid::onCmdXaxisIsTemperature(FXObject*, FXSelector, void*) {
@@ -322,16 +326,11 @@ long Quillgrid::onCmdClearXYValuesTable(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
-long Quillgrid::onCmdCopyImageDataToXYValuesTable(FXObject*, FXSelector, void*) {
-  if (xyValues_TBL && xyRowsWithData(0, xyValues_TBL->getNumRows() - 1) > 0 &&
-      !ModalSeam::confirmDiscard(this, "Copy image x/y data",
-                                 "The Xy Values table holds data, which the image x/y data replace.\n\n"
-                                 "Replace the table's data?"))
-    return 1;
-  onCmdClearXYValuesTable(nullptr, 0, nullptr);
-  addDataToXYValuesTable(0);
-  dataOfSourceReplaced(1);
-  return 1;
+long Quillgrid::onXYValuesTableKeyPress(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* ev = static_cast<const FXEvent*>(ptr);
+  if (!ev || !xyValues_TBL) return 0;
+  if (ValueTableRules::isPasteKey(ev->code, ev->state)) return pasteIntoXYValuesTable();
+  return ValueTableRules::swallowXYValuesTableKey(ev->code, ev->state, xyValues_TBL->getCurrentColumn()) ? 1 : 0;
 }
 
 // ---- fit results
@@ -508,7 +507,7 @@ long Quillgrid::onCmdDeleteLMPRows(FXObject*, FXSelector, void*) {
 long Quillgrid::onCmdDelete0StressFromLMP(FXObject*, FXSelector, void*) {
   if (!lmpData_TBL) return 1;
   for (int r = lmpData_TBL->getNumRows() - 1; r >= 0; --r)
-    if (isZeroTimeOrStressRow(lmpData_TBL->toDouble(r, 0), lmpData_TBL->toDouble(r, 1)))
+    if (ValueTableRules::isZeroTimeOrStressRow(lmpData_TBL->toDouble(r, 0), lmpData_TBL->toDouble(r, 1)))
       lmpData_TBL->removeRows(r, 1, FALSE);
   insertRowsInLMPTable(LMP_TABLE_ROWS);
   homeCell(lmpData_TBL);
@@ -517,18 +516,12 @@ long Quillgrid::onCmdDelete0StressFromLMP(FXObject*, FXSelector, void*) {
 
 long Quillgrid::onCmdDeleteEmptyRowsFromLMP(FXObject*, FXSelector, void*) {
   if (!lmpData_TBL) return 1;
-  const int cols = lmpData_TBL->getNumColumns();
-  auto rowIsEmpty = [&](int r) {
-    for (int c = 0; c < cols; ++c)
-      if (!lmpData_TBL->isEmpty(r, c)) return false;
-    return true;
-  };
   int last = lmpData_TBL->getNumRows() - 1;
-  while (last >= 0 && rowIsEmpty(last)) --last;
+  while (last >= 0 && ValueTableRules::rowIsEmpty(lmpData_TBL, last)) --last;
   if (last <= 0) return 1;
   int removed = 0;
   for (int r = last; r >= 0; --r)
-    if (rowIsEmpty(r)) {
+    if (ValueTableRules::rowIsEmpty(lmpData_TBL, r)) {
       lmpData_TBL->removeRows(r, 1, FALSE);
       ++removed;
     }
@@ -542,14 +535,25 @@ long Quillgrid::onCmdDeleteEmptyRowsFromLMP(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// Time, stress and temperature are typed; the computed columns are not.
+long Quillgrid::onCmdLMPDataPointsTable(FXObject*, FXSelector, void*) {
+  if (!lmpData_TBL) return 1;
+  const int current = lmpData_TBL->getCurrentColumn();
+  bool typed = current >= 0 && current <= 2;
+  for (int c = 0; c <= 2 && !typed && c < lmpData_TBL->getNumColumns(); ++c)
+    typed = lmpData_TBL->isColumnSelected(c) == TRUE;
+  lmpData_TBL->setEditable(typed ? TRUE : FALSE);
+  return 1;
+}
+
 long Quillgrid::onLMPDataPointsTableKeyPress(FXObject*, FXSelector, void* ptr) {
   const FXEvent* ev = static_cast<const FXEvent*>(ptr);
   if (!ev || !lmpData_TBL) return 0;
-  const bool dropZeros = autoDeleteRowsWithZero_Chk && autoDeleteRowsWithZero_Chk->getCheck();
-  switch (lmpTableKeyAction(ev->code, ev->state, lmpData_TBL->getCurrentColumn(), dropZeros)) {
-    case LMPKeyAction::Swallow:
+  const bool dropZeros = isChecked(autoDeleteRowsWithZero_Chk);
+  switch (ValueTableRules::lmpTableKeyAction(ev->code, ev->state, lmpData_TBL->getCurrentColumn(), dropZeros)) {
+    case ValueTableRules::LMPKeyAction::Swallow:
       return 1;
-    case LMPKeyAction::PasteAndDropZeros: {
+    case ValueTableRules::LMPKeyAction::PasteAndDropZeros: {
       const bool whole = pasteInto(lmpData_TBL, this);
       // The pasted block is selected: its rows hold new values, so the last
       // fit's parameter, difference and colour beside them go.
@@ -559,7 +563,7 @@ long Quillgrid::onLMPDataPointsTableKeyPress(FXObject*, FXSelector, void* ptr) {
       if (!whole) warnPasteCut(this, lmpData_TBL, "");
       return 1;
     }
-    case LMPKeyAction::PassOn:
+    case ValueTableRules::LMPKeyAction::PassOn:
       break;
   }
   return 0;
@@ -581,12 +585,13 @@ void Quillgrid::assignLMPcellColorIcons(FXString temperatures, const std::vector
   if (rows <= 0) return;
   numLMPcellColorIcons = rows;
 
-  const std::vector<double> sorted = temperatures.empty() ? std::vector<double>() : sortedTemperatures(temperatures);
+  const std::vector<double> sorted =
+      temperatures.empty() ? std::vector<double>() : ValueTableRules::sortedTemperatures(temperatures);
   FXColor* seriesColors = plotPointColors ? plotPointColors[0] : nullptr;
   std::vector<FXColor> rowColors(rows, FXRGB(0, 0, 0));
   for (int i = 0; i < rows; ++i) {
     if (seriesColors) rowColors[i] = seriesColors[i];
-    const int j = matchingTemperature(sorted, lmpData_TBL->toDouble(tableRows[i], 2));
+    const int j = ValueTableRules::matchingTemperature(sorted, lmpData_TBL->toDouble(tableRows[i], 2));
     if (j < 0) continue;
     rowColors[i] = getPlotPointColor(static_cast<unsigned>(j));
     if (seriesColors) seriesColors[i] = rowColors[i];
@@ -653,7 +658,7 @@ long Quillgrid::onCmdPaste(FXObject*, FXSelector, void*) {
     whole = pasteTextInto(pasted, text);
     switchToSource(this, 2, 5);
     dataOfSourceReplaced(2);
-    if (autoDeleteRowsWithZero_Chk && autoDeleteRowsWithZero_Chk->getCheck()) onCmdDelete0StressFromLMP(nullptr, 0, nullptr);
+    if (isChecked(autoDeleteRowsWithZero_Chk)) onCmdDelete0StressFromLMP(nullptr, 0, nullptr);
   } else if (tab == 1 && pasted) {
     onCmdClearXYValuesTable(nullptr, 0, nullptr);
     whole = pasteTextInto(pasted, text);
@@ -702,7 +707,7 @@ long Quillgrid::pasteIntoXYValuesTable() {
 void Quillgrid::fitValueTablesToTheirTexts() {
   for (FXTable* t : {(FXTable*)curveData_TBL, (FXTable*)xyValues_TBL, (FXTable*)convertedXYValues_TBL,
                      (FXTable*)lmpData_TBL})
-    if (t) textfit::fitHeaders(t);
-  textfit::fitColumnToText(xyValues_TBL, 2, textfit::NUMBER_SAMPLE);
-  for (int c : {0, 2}) textfit::fitColumnToText(convertedXYValues_TBL, c, textfit::NUMBER_SAMPLE);
+    if (t) TextFit::fitHeaders(t);
+  TextFit::fitColumnToText(xyValues_TBL, 2, TextFit::NUMBER_SAMPLE);
+  for (int c : {0, 2}) TextFit::fitColumnToText(convertedXYValues_TBL, c, TextFit::NUMBER_SAMPLE);
 }

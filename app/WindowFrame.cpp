@@ -5,11 +5,13 @@
 
 using namespace FX;
 
+namespace WindowFrame {
+
 namespace {
 // Frames wider than this are no frames but a misreading.
 const long MAX_FRAME_PART = 1000;
 
-bool frameProperty(Display* d, Window w, FrameExtents* f) {
+bool frameProperty(Display* d, Window w, StartUp::FrameExtents* f) {
   const Atom atom = XInternAtom(d, "_NET_FRAME_EXTENTS", True);
   if (atom == None) return false;
   Atom type = None;
@@ -46,22 +48,22 @@ Window outermostWindow(Display* d, Window w, Window* root) {
   }
 }
 
-FrameExtents frameWindowAround(Display* d, Window w) {
+StartUp::FrameExtents frameWindowAround(Display* d, Window w) {
   Window root = None;
   const Window frame = outermostWindow(d, w, &root);
-  if (frame == None || frame == w) return FrameExtents();
+  if (frame == None || frame == w) return StartUp::FrameExtents();
   XWindowAttributes client, outer;
-  if (!XGetWindowAttributes(d, w, &client) || !XGetWindowAttributes(d, frame, &outer)) return FrameExtents();
+  if (!XGetWindowAttributes(d, w, &client) || !XGetWindowAttributes(d, frame, &outer)) return StartUp::FrameExtents();
   int cx = 0, cy = 0;
   Window child = None;
-  if (!XTranslateCoordinates(d, w, root, 0, 0, &cx, &cy, &child)) return FrameExtents();
-  return frameAround(cx, cy, client.width, client.height, outer.x, outer.y, outer.width + 2 * outer.border_width,
-                     outer.height + 2 * outer.border_width);
+  if (!XTranslateCoordinates(d, w, root, 0, 0, &cx, &cy, &child)) return StartUp::FrameExtents();
+  return StartUp::frameAround(cx, cy, client.width, client.height, outer.x, outer.y,
+                              outer.width + 2 * outer.border_width, outer.height + 2 * outer.border_width);
 }
 }  // namespace
 
-FrameExtents frameExtentsOf(FXTopWindow* window) {
-  FrameExtents f;
+StartUp::FrameExtents frameExtentsOf(FXTopWindow* window) {
+  StartUp::FrameExtents f;
   if (!window || !window->id()) return f;
   Display* d = static_cast<Display*>(window->getApp()->getDisplay());
   const Window w = static_cast<Window>(window->id());
@@ -75,3 +77,5 @@ bool isViewable(FXTopWindow* window) {
   XWindowAttributes a;
   return d && XGetWindowAttributes(d, static_cast<Window>(window->id()), &a) && a.map_state == IsViewable;
 }
+
+}  // namespace WindowFrame

@@ -9,10 +9,14 @@
 
 #include "StartUp.h"
 
-FrameExtents frameExtentsOf(FX::FXTopWindow* window);
+namespace WindowFrame {
+
+StartUp::FrameExtents frameExtentsOf(FX::FXTopWindow* window);
 
 // True once the window shows on the screen; a window manager has framed
 // it by then.
 bool isViewable(FX::FXTopWindow* window);
+
+}  // namespace WindowFrame
 
 #endif

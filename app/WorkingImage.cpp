@@ -25,9 +25,11 @@
 
 #include "Quillgrid.h"
 #include "Table_lom2.h"
+#include "WidgetHelpers.h"
 #include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
 const FXuint IMAGE_OPTS = IMAGE_KEEP | IMAGE_SHMI | IMAGE_SHMP;
@@ -73,11 +75,11 @@ void upload(PixelUpload*& through, FXImage* target) {
 // 0 x 0). An unknown figure refuses nothing.
 bool tooLargeForMemory(FXWindow* owner, const ImageDecode::CheckedFile& file, long shownW, long shownH) {
   const long long systemHas = ImageDecode::availableMemory();
-  const long long needed = ImageRules::pictureMemoryNeeded(file.width, file.height);
-  const long long available = systemHas + ImageRules::pictureMemoryHeld(shownW, shownH);
+  const long long needed = ImageFileRules::pictureMemoryNeeded(file.width, file.height);
+  const long long available = systemHas + ImageFileRules::pictureMemoryHeld(shownW, shownH);
   if (systemHas < 0 || needed <= available) return false;
   ModalSeam::error(owner, MBOX_OK, "Error Loading Image",
-                   ImageRules::pictureTooLargeText(file.width, file.height, needed, available));
+                   ImageFileRules::pictureTooLargeText(file.width, file.height, needed, available));
   return true;
 }
 
@@ -133,7 +135,7 @@ long Quillgrid::onCmdOpen(FXObject*, FXSelector sel, void*) {
 long Quillgrid::onCmdOpenRecentFile(FXObject* sender, FXSelector, void*) {
   int type = -1, entry = -1;
   for (int t = 0; t < 2 && type < 0; ++t)
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       if (recentFiles_MC[t][k] && sender == recentFiles_MC[t][k]) {
         type = t;
         entry = k;
@@ -156,7 +158,7 @@ long Quillgrid::onCmdOpenRecentFile(FXObject* sender, FXSelector, void*) {
   ModalSeam::information(this, MBOX_OK, "User file error", "The file was not found");
   if (ModalSeam::question(this, MBOX_YES_NO, "User file error",
                           "Do you want to remove this file name from the list?") == MBOX_CLICKED_YES) {
-    for (int k = 0; k < NUM_RECENT_FILES; ++k)
+    for (int k = 0; k < MenuRules::NUM_RECENT_FILES; ++k)
       if (recentFiles[type][k] == path) {
         recentFiles[type][k] = FXString::null;
         break;
@@ -181,7 +183,7 @@ static FXImage* letGoOfPicture(Quillgrid* w, FXImage* fresh, const ImageDecode::
   FXImage* previous = w->image;
   w->image = nullptr;
   w->enableDisableDrawLineBtn();
-  Quillgrid::releaseAndDelete(w->cleanImage);
+  releaseAndDelete(w->cleanImage);
   *decoded = static_cast<ImageDecode::DecodedPixels&&>(w->cleanPixels);
   w->imageWidth = w->imageHeight = 0;
   if (fresh && previous && file && previous->getMetaClass() == fresh->getMetaClass() &&
@@ -189,7 +191,7 @@ static FXImage* letGoOfPicture(Quillgrid* w, FXImage* fresh, const ImageDecode::
     delete fresh;
     return previous;
   }
-  Quillgrid::releaseAndDelete(previous);
+  releaseAndDelete(previous);
   return fresh;
 }
 
@@ -317,8 +319,8 @@ bool Quillgrid::loadImage(FXString path) {
   // The old picture's points went to the backup: they do not belong here.
   forgetCurvePointBackup();
   updateRecentlyUsedFileList(path, 0);
-  if (resizeWindowWithNewImage && resizeWindowWithNewImage->getCheck()) autoSizeWindow();
-  if (clearAxisDefinitionsWithNewImage && clearAxisDefinitionsWithNewImage->getCheck()) resetAxis();
+  if (isChecked(resizeWindowWithNewImage)) autoSizeWindow();
+  if (isChecked(clearAxisDefinitionsWithNewImage)) resetAxis();
   getApp()->endWaitCursor();
   enableButtons();
   return true;
@@ -337,7 +339,7 @@ void Quillgrid::resetAfterNewImage() {
   onCmdResetAll(nullptr, 0, nullptr);
   onCmdTabs(nullptr, 0, nullptr);
   setFocusToImageView();
-  if (turnOnAutoFindAxisWithNewImage_Chk && turnOnAutoFindAxisWithNewImage_Chk->getCheck() && autoFindAxisMaxXY_Chk)
+  if (isChecked(turnOnAutoFindAxisWithNewImage_Chk) && autoFindAxisMaxXY_Chk)
     autoFindAxisMaxXY_Chk->setCheck(TRUE, FALSE);
 }
 
@@ -642,7 +644,7 @@ void Quillgrid::resetSelectedAxisPointsAfterARotation() {
   // Right after the origin click the origin stays: it is the pivot.
   // Otherwise the reference points moved with the picture and are clicked
   // again; their typed real values stay, as after a quarter turn.
-  if (!(axisDataType_RB[1] && axisDataType_RB[1]->getCheck())) {
+  if (!(isChecked(axisDataType_RB[1]))) {
     setAxisDataType(0);
     nextAxisDataType = 0;
     clearAxisReferencePixels();

@@ -1,4 +1,5 @@
-// The equation-zone limits: their defaults, their validation, the
+// The equation-zone limits: their defaults, their validation, their
+// rounding to whole numbers, their fields in the fitting grid, the
 // triangular markers under the main fit plot, the zone count, and moving
 // a limit by dragging its marker or by turning the mouse wheel over its
 // field in the fitting grid.
@@ -6,13 +7,26 @@
 #include <vector>
 
 #include "DataPlot.h"
+#include "EquationRules.h"
 #include "Quillgrid.h"
+#include "WidgetHelpers.h"
+#include "fox16.h"
 
 using namespace FX;
+using namespace WidgetHelpers;
 
 namespace {
-const int NUM_ZONES = 6;
-const int NUM_SMALL_PLOTS = 7;
+const int NUM_ZONES = EquationRules::MAX_ZONES;
+const int NUM_SMALL_PLOTS = EquationRules::MAX_ZONES + 1;  // one per zone boundary
+// Pixels of the strip under the fit plot where the zone markers stand,
+// and how far from a marker a press still grabs it.
+const int MARKER_STRIP = 15;
+const int MARKER_GRAB_DISTANCE = 14;
+// Pixel at which the wheel step is measured, and how far it is searched.
+const int WHEEL_STEP_PIXEL = 100;
+const int WHEEL_STEP_SEARCH = 1000;
+// Zone limits start at -1e100 until they are placed over data.
+const double UNPLACED_LIMIT = -1e99;
 
 int clampedZoneCount(int n) { return n < 1 ? 1 : (n > NUM_ZONES ? NUM_ZONES : n); }
 }  // namespace
@@ -130,12 +144,7 @@ long Quillgrid::onFitPlotMotion(FXObject* sender, FXSelector, void* ptr) {
   if (!fitPlot || !fitPlotCanvas || (sender && sender != fitPlotCanvas)) return 0;
   // The same coordinates as the grab: the fit plot canvas's own.
   FXint x = 0, y = 0;
-  if (const FXEvent* ev = static_cast<const FXEvent*>(ptr)) {
-    x = ev->win_x;
-  } else {
-    FXuint buttons = 0;
-    fitPlotCanvas->getCursorPosition(x, y, buttons);
-  }
+  pointerIn(fitPlotCanvas, static_cast<const FXEvent*>(ptr), x, y);
   if (!checkEqnZoneLimits(draggedZoneMarker, x)) return 0;
   fitPlotZoneMarkers_real_x[draggedZoneMarker] = roundLimitsToWholeNumbers(fitPlot->getRealXfromPixels(x));
   // The fit follows when the button is let go.
@@ -171,4 +180,70 @@ long Quillgrid::onMouseEqnZones(FXObject*, FXSelector sel, void* ptr) {
   drawZoneMarkers(false);
   getQuillgrid();
   return 1;
+}
+
+long Quillgrid::onLeftBtnPressFitPlot(FXObject*, FXSelector, void* ptr) {
+  draggedZoneMarker = -1;
+  if (!fitPlotCanvas || !fitPlot) return 0;
+  // The markers stand in pixels of the fit plot's canvas; the press is
+  // read in the same coordinates (the event's, else the pointer's).
+  FXint x = 0, y = 0;
+  pointerIn(fitPlotCanvas, static_cast<const FXEvent*>(ptr), x, y);
+  if (y < fitPlotCanvas->getHeight() - MARKER_STRIP) return 0;
+  // Before the first drawing the plot has no pixel scale.
+  if (fitPlot->getXaxisResolutionPerPixel() > 0) {
+    for (int i = 0; i < numEquations - 1 && i < NUM_ZONES; ++i) {
+      const int px = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[i]);
+      if (std::abs(px - x) <= MARKER_GRAB_DISTANCE) {
+        draggedZoneMarker = i;
+        break;
+      }
+    }
+  }
+  return 1;
+}
+
+double Quillgrid::roundLimitsToWholeNumbers(double x) {
+  // Whether limits are whole numbers depends on the data's extents.
+  if (!plotRangeKnown) return x;
+  return EquationRules::roundLimit(x, isChecked(forceXBoundariesToWholeNumbers_Chk), plotXmin, plotXmax);
+}
+
+bool Quillgrid::checkEqnZoneLimits(int marker, int px) {
+  if (!fitPlot) return false;
+  int minPx = 0, maxPx = 0;
+  fitPlot->getMinMaxXPixels(&minPx, &maxPx);
+  int markerPx[EquationRules::MAX_ZONES] = {0};
+  const int numMarkers = numEquations - 1 < EquationRules::MAX_ZONES ? numEquations - 1 : EquationRules::MAX_ZONES - 1;
+  for (int j = 0; j < numMarkers; ++j) markerPx[j] = fitPlot->getPixelsFromRealX(fitPlotZoneMarkers_real_x[j]);
+  return EquationRules::zoneLimitAllowed(marker, px, minPx, maxPx, markerPx, numMarkers);
+}
+
+void Quillgrid::updateEquationZoneLimitsTextfields() {
+  const int n = numEquations < EquationRules::MAX_ZONES ? numEquations : EquationRules::MAX_ZONES;
+  for (int j = 0; j < n; ++j) {
+    fitPlotZoneMarkers_real_x[j] = roundLimitsToWholeNumbers(fitPlotZoneMarkers_real_x[j]);
+    // A limit never placed (no data yet) keeps its start value far below
+    // any data: no limit to show.
+    const bool placed = fitPlotZoneMarkers_real_x[j] > UNPLACED_LIMIT;
+    if (eqnFit_TF[0][j])
+      eqnFit_TF[0][j]->setText(placed ? getFormattedBoundaryValueForOutput(fitPlotZoneMarkers_real_x[j])
+                                      : FXString::null);
+    for (int r = 0; r < 4; ++r)
+      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(defaultTextFieldBackColor);
+  }
+  // The last zone's limit is the end of the data: shown, but greyed like
+  // the unused zones.
+  for (int j = n - 1 < 0 ? 0 : n - 1; j < EquationRules::MAX_ZONES; ++j) {
+    if (j >= n && eqnFit_TF[0][j]) eqnFit_TF[0][j]->setText(FXString::null);
+    for (int r = 0; r < 4; ++r)
+      if (eqnFit_TF[r][j]) eqnFit_TF[r][j]->setBackColor(argb(0xFFC8C8C8));
+  }
+}
+
+void Quillgrid::defineMinMouseWheelStepSize() {
+  if (!fitPlot) return;
+  minMouseWheelStep = EquationRules::wheelStep(
+      [this](int px) { return getFormattedBoundaryValueForOutput(fitPlot->getRealXfromPixels(px)); }, WHEEL_STEP_PIXEL,
+      WHEEL_STEP_SEARCH);
 }

@@ -5,7 +5,7 @@
 #include "StartUp.h"
 
 int main(int argc, char* argv[]) {
-  pathToExeStr_l = userHomeDirectory();
+  pathToExeStr_l = StartUp::userHomeDirectory();
   FX::FXApp application(APP_NAME, "VORN");
   application.init(argc, argv);
   new Quillgrid(&application);

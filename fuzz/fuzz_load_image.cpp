@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string path = fuzz::writeInput((std::string("picture.") + type).c_str(), data, size);
 
-  ImageRules::ImageFileHeader header;
-  const bool passes = ImageRules::inspectImageFile(data, size, type, &header);
+  ImageFileRules::ImageFileHeader header;
+  const bool passes = ImageFileRules::inspectImageFile(data, size, type, &header);
   if (passes) {
-    FUZZ_CHECK(ImageRules::declaredSizeAcceptable(header.width, header.height), "%ld x %ld passed", header.width,
+    FUZZ_CHECK(ImageFileRules::declaredSizeAcceptable(header.width, header.height), "%ld x %ld passed", header.width,
                header.height);
   }
 

@@ -15,7 +15,7 @@ namespace damagedimages {
 // True when the checks let the bytes, as a file of type ext, reach the
 // toolkit's decoder.
 inline bool decodable(const std::string& f, const char* ext) {
-  return ImageRules::imageFileDecodable((const unsigned char*)f.data(), f.size(), ext);
+  return ImageFileRules::imageFileDecodable((const unsigned char*)f.data(), f.size(), ext);
 }
 
 // Writes v into s at `at` in `bytes` bytes, little-endian unless big.

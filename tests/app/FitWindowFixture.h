@@ -26,7 +26,7 @@ protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
+    makeWindow();
     // One equation unless a test chooses more (the list starts at two,
     // and opening the tab takes the zone count from it).
     w->numOfEquations_LB->setCurrentItem(0, FALSE);
@@ -41,10 +41,8 @@ protected:
     w->onCmdTabs(w->tabBook, 0, nullptr);
   }
   void TearDown() override {
-    if (!w) return;
-    qgtest::app()->removeTimeout(w, Quillgrid::ID_WRITE_PLOT_FILE_TIMER);
-    delete w;
-    w = nullptr;
+    if (w) qgtest::app()->removeTimeout(w, Quillgrid::ID_WRITE_PLOT_FILE_TIMER);
+    MainWindowFixture::TearDown();
   }
 
   static std::string str(const FX::FXString& s) { return s.text(); }
@@ -122,7 +120,6 @@ protected:
     return n;
   }
 
-  Quillgrid* w = nullptr;
   std::vector<FX::FXImage*> grabbed;
 
   ~FitWindowFixture() override {

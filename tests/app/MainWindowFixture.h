@@ -1,6 +1,6 @@
-// A fixture for tests of the main window: needs the display, runs in a
+// Fixtures for tests of the main window: they need the display, run in a
 // fresh working directory (settings and marker files are read from there),
-// and makes windows that are realised on the display.
+// and make windows that are realised on the display.
 #ifndef QUILLGRID_TESTS_MAINWINDOWFIXTURE_H
 #define QUILLGRID_TESTS_MAINWINDOWFIXTURE_H
 
@@ -25,8 +25,32 @@ protected:
     windows.push_back(make());
     return windows.back();
   }
+  // The window w of a test that works on one window, made as make() makes
+  // it (OneWindowFixture makes it before each test) and deleted when the
+  // test ends.
+  Quillgrid* makeWindow() {
+    w = make();
+    return w;
+  }
+  // A command sent to the window w as a widget sends it.
+  long command(FX::FXObject* sender, FX::FXSelector id) {
+    return w->handle(sender, FXSEL(FX::SEL_COMMAND, id), nullptr);
+  }
+  // The left button pressed on pixel (ix, iy) of w's picture, with the
+  // pointer there and the modifier keys of `state` held, as the image view
+  // hands the press to the window.
+  long pressOnImage(int ix, int iy, FX::FXuint state = 0) {
+    w->setCursorPosition(ix + w->extraPixels[0], iy + w->extraPixels[1]);
+    FX::FXEvent ev;
+    ev.type = FX::SEL_LEFTBUTTONPRESS;
+    ev.code = FX::LEFTBUTTON;
+    ev.state = state;
+    return w->handle(w->imageView, FXSEL(FX::SEL_LEFTBUTTONPRESS, Quillgrid::ID_IMAGE_VIEW), &ev);
+  }
   void TearDown() override {
-    for (Quillgrid* w : windows) delete w;
+    delete w;
+    w = nullptr;
+    for (Quillgrid* made : windows) delete made;
     windows.clear();
   }
   // The bar between the panes of a splitter dragged with the mouse: pressed
@@ -46,6 +70,17 @@ protected:
   }
   qgtest::TempDir dir;
   std::vector<Quillgrid*> windows;
+  Quillgrid* w = nullptr;
+};
+
+// A fixture whose window w is made before each test.
+class OneWindowFixture : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    makeWindow();
+  }
 };
 
 #endif

@@ -17,16 +17,15 @@
 #include "Table_lom2.h"
 #include "TestHarness.h"
 
-class PickedGraphFixture : public MainWindowFixture {
+class PickedGraphFixture : public OneWindowFixture {
 protected:
   // The picture: 400 x 300 white pixels, the X axis along row 250 from
   // column 50 to 350, the Y axis along column 50 from row 50 to 250.
   static const int WIDTH = 400, HEIGHT = 300;
 
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     std::vector<FX::FXColor> p(WIDTH * HEIGHT, FXRGB(255, 255, 255));
     for (int x = 50; x <= 350; ++x) p[250 * WIDTH + x] = FXRGB(0, 0, 0);
     for (int y = 50; y <= 250; ++y) p[y * WIDTH + 50] = FXRGB(0, 0, 0);
@@ -43,7 +42,6 @@ protected:
     w->autoFindAxisMaxXY_Chk->setCheck(FALSE, FALSE);
     t = w->curveData_TBL;
   }
-  void TearDown() override { delete w; }
 
   // A left click on image pixel (ix, iy), given to the image view.
   void click(int ix, int iy, FX::FXuint state = 0) {
@@ -143,7 +141,6 @@ protected:
   }
   static bool rightClickRow(FX::FXTable* table, int r) { return clickRow(table, r, FX::RIGHTBUTTON); }
 
-  Quillgrid* w = nullptr;
   Table_lom2* t = nullptr;
 };
 

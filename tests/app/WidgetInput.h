@@ -38,6 +38,19 @@ inline long typeKey(FX::FXWindow* field, FX::FXuint code, const char* text, FX::
   return handled;
 }
 
+// A key pressed (and not let go) with the modifier keys of `state` held,
+// handed to `target` as `sender` passes it on with the message id `id`;
+// the answer to the press.
+inline long pressKey(FX::FXObject* target, FX::FXObject* sender, FX::FXSelector id, FX::FXuint code,
+                     FX::FXuint state = 0, const char* text = "") {
+  FX::FXEvent ev;
+  ev.type = FX::SEL_KEYPRESS;
+  ev.code = code;
+  ev.state = state;
+  ev.text = text;
+  return target->handle(sender, FXSEL(FX::SEL_KEYPRESS, id), &ev);
+}
+
 // Printable characters typed one by one (their key codes are their
 // character codes).
 inline void typeText(FX::FXWindow* field, const char* text) {

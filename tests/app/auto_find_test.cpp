@@ -25,13 +25,6 @@ std::string str(const FXString& s) { return s.text(); }
 
 class AutoFindTest : public MainWindowFixture {
 protected:
-  void TearDown() override { delete w; }
-
-  Quillgrid* build() {
-    w = make();
-    return w;
-  }
-
   // Opens a width x height picture, written to a file first, as the
   // working image; the pixel at (x, y) is colourOf(x, y).
   template <class ColourOf>
@@ -77,7 +70,6 @@ protected:
   std::string cell(int r, int c) { return str(w->curveData_TBL->getItemText(r, c)); }
   int number(int r, int c) { return w->curveData_TBL->toInt(r, c); }
 
-  Quillgrid* w = nullptr;
   int ex = 0, ey = 0;
 };
 
@@ -92,7 +84,7 @@ int lineRow(int x) { return 120 - (x - 40) / 4; }
 }  // namespace
 
 TEST_F(AutoFindTest, SearchLengthAndColourDifferenceDefaultsAndBounds) {
-  build();
+  makeWindow();
   EXPECT_EQ(w->searchLength, 30);
   EXPECT_EQ(str(w->lineThickness_TF->getText()), "30");
   EXPECT_EQ(w->colorTol, 50);
@@ -129,7 +121,7 @@ TEST_F(AutoFindTest, SearchLengthAndColourDifferenceDefaultsAndBounds) {
 }
 
 TEST_F(AutoFindTest, LocationDirectionAndEnablingFollowTheirMembers) {
-  build();
+  makeWindow();
   const struct {
     int location, shown;
   } locations[] = {{1, 1}, {2, 2}, {0, 0}, {3, 0}, {-1, 0}};
@@ -182,7 +174,7 @@ TEST_F(AutoFindTest, LocationDirectionAndEnablingFollowTheirMembers) {
 }
 
 TEST_F(AutoFindTest, TracesBetweenTheLastTwoPickedPoints) {
-  build();
+  makeWindow();
   loadPicture(300, 200, slopedLine);
   ASSERT_GT(ex, 0);
   ASSERT_GT(ey, 0);
@@ -222,7 +214,7 @@ TEST_F(AutoFindTest, TracesBetweenTheLastTwoPickedPoints) {
 }
 
 TEST_F(AutoFindTest, ErrorsLeaveTheTableAsItWas) {
-  build();
+  makeWindow();
   {
     qgtest::ModalScript script;
     EXPECT_EQ(autoFind(), 1);
@@ -263,7 +255,7 @@ TEST_F(AutoFindTest, ErrorsLeaveTheTableAsItWas) {
 }
 
 TEST_F(AutoFindTest, TheSamePairTwiceAndTracesThatFindTooLittle) {
-  build();
+  makeWindow();
   // Only a 3-column piece of curve at columns 100..102: the trace records
   // the first and third column and then finds nothing more.
   loadPicture(300, 200, [](int x, int y) {
@@ -305,7 +297,7 @@ TEST_F(AutoFindTest, TheSamePairTwiceAndTracesThatFindTooLittle) {
 }
 
 TEST_F(AutoFindTest, FullAutoTracesTheWholeImage) {
-  build();
+  makeWindow();
   loadPicture(300, 200, slopedLine);
   w->fullAuto_Chk->setCheck(TRUE);
   w->proMode_Chk->setCheck(TRUE);
@@ -334,7 +326,7 @@ TEST_F(AutoFindTest, FullAutoTracesTheWholeImage) {
 // The scanner that snapped clicks use: main-window positions, the search
 // settings of the window and its curve colour.
 TEST_F(AutoFindTest, ScannerReadsTheWorkingImageAtTheViewOffset) {
-  build();
+  makeWindow();
   loadPicture(100, 100, [](int, int y) { return y >= 40 && y <= 42 ? CURVE : argb(0xFFFFFFFF); });
   w->searchLength = 30;
   w->searchDirection = 0;
@@ -366,20 +358,13 @@ TEST_F(AutoFindTest, ScannerReadsTheWorkingImageAtTheViewOffset) {
 // "Auto-find curve" button. Every traced row gets its real values from the
 // clicked axes.
 TEST_F(AutoFindTest, TraceFromTwoClickedPointsOnAnOpenedPictureGivesRealValues) {
-  build();
+  makeWindow();
   qgtest::ModalScript script;
   loadPicture(300, 200, slopedLine);
   w->autoFindPoint_Chk->setCheck(TRUE);
   w->searchDirection = 0;
 
-  auto click = [&](int ix, int iy) {
-    w->setCursorPosition(ex + ix, ey + iy);
-    FXEvent ev;
-    ev.type = SEL_LEFTBUTTONPRESS;
-    ev.code = LEFTBUTTON;
-    ev.state = 0;
-    return w->handle(w->imageView, FXSEL(SEL_LEFTBUTTONPRESS, Quillgrid::ID_IMAGE_VIEW), &ev);
-  };
+  auto click = [&](int ix, int iy) { return pressOnImage(ix, iy); };
   // Origin where the black axes cross, X far point 260 pixels right, Y far
   // point 160 up: real x = column - 20, real y = 180 - row.
   click(20, 180);
@@ -415,7 +400,7 @@ TEST_F(AutoFindTest, TraceFromTwoClickedPointsOnAnOpenedPictureGivesRealValues) 
 // run, as a snapped click does: within half a pixel of the curve when
 // anti-aliased, within one pixel when not.
 TEST_F(AutoFindTest, TracedPointsLieOnTheMiddleOfAnAntiAliasedCurve) {
-  build();
+  makeWindow();
   const curvepic::Curve parabola{[](double x) { return 60 + (x - 150) * (x - 150) / 500; },
                                  [](double x) { return (x - 150) / 250; }};
   for (bool antiAliased : {true, false}) {

@@ -13,6 +13,7 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
+#include "WidgetInput.h"
 #include "fox16.h"
 
 using namespace FX;
@@ -20,17 +21,15 @@ using namespace FX;
 namespace {
 std::string text(const FXString& s) { return s.text(); }
 
-class AxesTest : public MainWindowFixture {
+class AxesTest : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     X = w->axisDataPoints_TBL[0];
     Y = w->axisDataPoints_TBL[1];
     curve = w->curveData_TBL;
   }
-  void TearDown() override { delete w; }
 
   // One axis: real values v1, v2 at pixels p1, p2 of its own coordinate;
   // the other pixel column gets a fixed value, as clicks leave it.
@@ -51,16 +50,10 @@ protected:
     curve->setItemText(row, 3, FXStringVal(x));
     curve->setItemText(row, 4, FXStringFormat("%.4lf", y));
   }
-  long command(FXObject* sender, FXSelector id) { return w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
   long tableKey(Table_lom2* t, FXuint code, FXuint state) {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = state;
-    return w->handle(t, FXSEL(SEL_KEYPRESS, Quillgrid::ID_AXIS_MINMAX_TABLE), &ev);
+    return qgtest::pressKey(w, t, Quillgrid::ID_AXIS_MINMAX_TABLE, code, state);
   }
 
-  Quillgrid* w = nullptr;
   Table_lom2* X = nullptr;
   Table_lom2* Y = nullptr;
   Table_lom2* curve = nullptr;

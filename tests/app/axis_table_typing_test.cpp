@@ -8,17 +8,13 @@
 
 #include "MainWindowFixture.h"
 #include "Table_lom2.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
 namespace {
 long typeKey(Quillgrid* w, FXuint code, const char* text = "", FXuint state = 0) {
-  FXEvent ev;
-  ev.type = SEL_KEYPRESS;
-  ev.code = code;
-  ev.state = state;
-  ev.text = text;
-  return w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
+  return qgtest::pressKey(w, w, 0, code, state, text);
 }
 std::string cell(Table_lom2* t, int row) { return t->getItemText(row, 0).text(); }
 // The end of the window's focus chain: the widget the next key goes to.

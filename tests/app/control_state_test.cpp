@@ -30,17 +30,7 @@ public:
   }
 };
 
-class ControlStateTest : public MainWindowFixture {
-protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    w = make();
-  }
-  void TearDown() override { delete w; }
-  long command(FXObject* sender, FXSelector id) { return w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
-  Quillgrid* w = nullptr;
-};
+class ControlStateTest : public OneWindowFixture {};
 }  // namespace
 
 TEST_F(ControlStateTest, FitPlotFontSizeOutsideTheListFallsBackToTen) {

@@ -59,7 +59,7 @@ TEST_F(ConvertedCopy, XIsCopiedAsTheTableHoldsIt) {
     for (size_t i = 0; i < typed.size(); ++i) {
       const double x = FXDoubleVal(typed[i].c_str());
       // A converted x to 15 significant digits.
-      const double expected = c.kelvin ? eqn::convertTemperature(0, x) : x;
+      const double expected = c.kelvin ? EquationRules::convertTemperature(0, x) : x;
       EXPECT_NEAR(FXDoubleVal(copied[i].c_str()), expected, c.kelvin ? 1e-14 * expected : 0)
           << i << ": " << copied[i] << " for " << typed[i];
     }

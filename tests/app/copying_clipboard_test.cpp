@@ -13,42 +13,32 @@
 using namespace FX;
 
 namespace {
-class CopyingClipboard : public MainWindowFixture {
+class CopyingClipboard : public OneWindowFixture {
 protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    w = make();
-  }
-  void TearDown() override { delete w; }
-
   std::string clipboard(FXDragType type = FXWindow::utf8Type) {
     FXString s;
     if (!w->getDNDData(FROM_CLIPBOARD, type, s)) return "<nothing>";
     return s.text();
   }
-  long send(FXObject* sender, int id) { return w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
   static void fill(Table_lom2* t, int r, const char* x, const char* y, const char* diff = nullptr) {
     t->setItemText(r, 0, x);
     t->setItemText(r, 1, y);
     if (diff) t->setItemText(r, 2, diff);
   }
-
-  Quillgrid* w = nullptr;
 };
 
 TEST_F(CopyingClipboard, CurveTableCopiesThePercentDiffColumnOnlyWhenARowHasOne) {
   fill(w->curveData_TBL, 0, "1.5", "10");
   fill(w->curveData_TBL, 1, "2", "20");
-  EXPECT_EQ(send(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE), 1);
+  EXPECT_EQ(command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE), 1);
   EXPECT_EQ(clipboard(), "1.5\t10\n2\t20\n");
   EXPECT_EQ(clipboard(FXTable::csvType), "1.5,10\n2,20\n");
 
   w->curveData_TBL->setItemText(1, 2, "-3.5");
-  send(w->copyTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
+  command(w->copyTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
   EXPECT_EQ(clipboard(), "1.5\t10\t\n2\t20\t-3.5\n");
 
-  send(w->copyY_Btn, Quillgrid::ID_COPY_CURVE_Y);
+  command(w->copyY_Btn, Quillgrid::ID_COPY_CURVE_Y);
   EXPECT_EQ(clipboard(), "10\n20\n");
 }
 
@@ -56,16 +46,16 @@ TEST_F(CopyingClipboard, CurveTableCopiesThePercentDiffColumnOnlyWhenARowHasOne)
 // the user hears why.
 TEST_F(CopyingClipboard, IncompleteFirstRowKeepsTheClipboardAndSaysWhy) {
   fill(w->curveData_TBL, 0, "1", "10");
-  send(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
+  command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
   ASSERT_EQ(clipboard(), "1\t10\n");
   w->curveData_TBL->setItemText(0, 1, "");
   qgtest::ModalScript script;
-  send(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
+  command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
   EXPECT_EQ(clipboard(), "1\t10\n");
   ASSERT_EQ(script.count(), 1u);
   EXPECT_STREQ(script.last().caption.text(), "Nothing copied");
   // The copies after a trace (no sender) say nothing.
-  send(nullptr, Quillgrid::ID_COPY_CURVE_TABLE);
+  command(nullptr, Quillgrid::ID_COPY_CURVE_TABLE);
   EXPECT_EQ(clipboard(), "1\t10\n");
   EXPECT_EQ(script.count(), 1u);
 }
@@ -75,7 +65,7 @@ TEST_F(CopyingClipboard, CopyXWithAutoOrderOrdersFirstAndCopiesColumnZero) {
   fill(w->curveData_TBL, 1, "1", "10");
   fill(w->curveData_TBL, 2, "2", "20");
   w->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
-  send(w->copyX_Btn, Quillgrid::ID_COPY_CURVE_X);
+  command(w->copyX_Btn, Quillgrid::ID_COPY_CURVE_X);
   EXPECT_EQ(clipboard(), "1\n2\n3\n");
   EXPECT_STREQ(w->curveData_TBL->getItemText(0, 1).text(), "10");
   EXPECT_STREQ(w->curveData_TBL->getColumnText(0).text(), "X-value \xE2\x86\x93");
@@ -87,20 +77,20 @@ TEST_F(CopyingClipboard, XYAndConvertedTablesWithAndWithoutTheDifferenceColumn) 
     t->setItemText(0, 3, "5");
     fill(t, 1, "3", "4");
   }
-  send(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
+  command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
   EXPECT_EQ(clipboard(), "1\t2\t2.1\t5\n3\t4\t\t\n");
-  send(w->copyConvertedTableAll_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
+  command(w->copyConvertedTableAll_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
   EXPECT_EQ(clipboard(), "1\t2\t2.1\t5\n3\t4\t\t\n");
-  send(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
+  command(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
   EXPECT_EQ(clipboard(), "1\t2\n3\t4\n");
 
   // With the order option the XY values are ordered by x first, the
   // converted values never.
   for (Table_lom2* t : {w->xyValues_TBL, w->convertedXYValues_TBL}) t->setItemText(1, 0, "0.5");
   w->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
-  send(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
+  command(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
   EXPECT_EQ(clipboard(), "1\t2\n0.5\t4\n");
-  send(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
+  command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
   EXPECT_EQ(clipboard(), "0.5\t4\t\t\n1\t2\t2.1\t5\n");
 }
 
@@ -131,17 +121,17 @@ TEST_F(CopyingClipboard, TableCopiesOfferTheirNumbersAsValuesToSpreadsheets) {
       {nullptr, Quillgrid::ID_COPY_LMP_TABLE, "1000\t12.5\t800\n"},
   };
   for (const auto& copy : copies) {
-    send(copy.button, copy.id);
+    command(copy.button, copy.id);
     EXPECT_EQ(clipboard(), copy.text) << copy.id;
     EXPECT_EQ(clipboard(html), ClipboardTable::htmlOfBlock(copy.text).text()) << copy.id;
   }
-  send(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
+  command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
   EXPECT_NE(clipboard(html).find("<td sdval=\"11.016\" sdnum=\"1033;\">11.016</td>"), std::string::npos);
   EXPECT_NE(clipboard(html).find("<td sdval=\"3710.579\" sdnum=\"1033;\">3.710579E+03</td>"), std::string::npos);
 
   w->hiddenLMPStuff_TBL->setItemText(w->hiddenTableEqnRows[0], 0, "= 2500005869483E-12*A2");
   w->curveFitType = 0;
-  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
   EXPECT_EQ(clipboard(), "= 2500005869483E-12*A2\n");
   EXPECT_EQ(clipboard(html), "<nothing>");
 }
@@ -150,7 +140,7 @@ TEST_F(CopyingClipboard, LarsonMillerCopyTakesTheUsedBlock) {
   w->lmpData_TBL->setItemText(4, 1, "40");
   w->lmpData_TBL->setItemText(0, 3, "12.5");
   w->lmpData_TBL->setItemText(7, 2, "  ");  // blank: not used
-  EXPECT_EQ(send(nullptr, Quillgrid::ID_COPY_LMP_TABLE), 1);
+  EXPECT_EQ(command(nullptr, Quillgrid::ID_COPY_LMP_TABLE), 1);
   EXPECT_EQ(clipboard(), "\t\t\t12.5\n\t\t\t\n\t\t\t\n\t\t\t\n\t40\t\t\n");
 
   // The same operation on the XY values table.
@@ -166,19 +156,19 @@ TEST_F(CopyingClipboard, EquationRowsByFitTypeAndAdjustment) {
     for (int c = 0; c < h->getNumColumns(); ++c) h->setItemText(r, c, FXStringFormat("r%dc%d", r, c));
   w->curveFitType = 0;
   w->numEquations = 2;
-  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
   EXPECT_EQ(clipboard(), "r1c0\n");
   w->adjustEquationsWhenCopying_Chk->setCheck(TRUE);
-  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
   EXPECT_EQ(clipboard(), "r1c0\nr2c0\n");
   w->numEquations = 1;
-  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
   EXPECT_EQ(clipboard(), "r1c0\n");
 
   // Larson-Miller: the summary rows with every column.
   w->curveFitType = 5;
   qgtest::ModalScript script;
-  send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+  command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
   EXPECT_EQ(clipboard(), "r0c0\tr0c1\tr0c2\tr0c3\tr0c4\tr0c5\tr0c6\nr1c0\tr1c1\tr1c2\tr1c3\tr1c4\tr1c5\tr1c6\n");
   EXPECT_EQ(script.count(), 0u);
 }
@@ -191,7 +181,7 @@ TEST_F(CopyingClipboard, AuthorModeLarsonMillerCopyWarnsOfTwoDecimalsInC) {
   qgtest::ModalScript script;
   for (const char* c : {"25.00", "25.5", "25.25"}) {
     w->lmp_C_TF->setText(c);
-    send(nullptr, Quillgrid::ID_COPY_EQUATIONS);
+    command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
     EXPECT_EQ(clipboard(), "eqn\n") << c;
   }
   ASSERT_EQ(script.count(), 1u);
@@ -230,7 +220,7 @@ TEST_F(CopyingClipboard, AppendingToAFullTableWritesWhatFitsThenWarns) {
   for (int r = 0; r < 95; ++r) w->xyValues_TBL->setItemText(r, 0, "x");
   w->xyValues_TBL->setItemText(90, 0, "");  // x and y both empty: the append starts here
   qgtest::ModalScript script;
-  send(nullptr, Quillgrid::ID_APPEND_IMAGE_DATA_TO_XY);
+  command(nullptr, Quillgrid::ID_APPEND_IMAGE_DATA_TO_XY);
   EXPECT_STREQ(w->xyValues_TBL->getItemText(90, 0).text(), "1");
   EXPECT_STREQ(w->xyValues_TBL->getItemText(91, 1).text(), "10");
   EXPECT_STREQ(w->xyValues_TBL->getItemText(97, 1).text(), "70");
@@ -258,7 +248,7 @@ TEST_F(CopyingClipboard, AppendingToAFullTableWritesWhatFitsThenWarns) {
 
 TEST_F(CopyingClipboard, CopyButtonsShowTheOrderOption) {
   w->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
-  send(w->autoOrderIncreasingWhenCopying_Chk, Quillgrid::ID_AUTO_ORDER_ON_COPY);
+  command(w->autoOrderIncreasingWhenCopying_Chk, Quillgrid::ID_AUTO_ORDER_ON_COPY);
   for (FXButton* b : {w->copyTable_Btn, w->copyCurveTable_Btn, w->copyXYTable_Btn})
     EXPECT_STREQ(b->getText().text(), "Copy table (O)");
   EXPECT_STREQ(w->copyCurveTable_Btn->getTipText().text(),
@@ -273,17 +263,17 @@ TEST_F(CopyingClipboard, CopyButtonsShowTheOrderOption) {
 TEST_F(CopyingClipboard, LarsonMillerTableIsEditableInItsTypedColumnsOnly) {
   Table_lom2* t = w->lmpData_TBL;
   t->setCurrentItem(0, 3, FALSE);
-  send(t, Quillgrid::ID_LMP_TABLE);
+  command(t, Quillgrid::ID_LMP_TABLE);
   EXPECT_FALSE(t->isEditable());
   t->selectColumn(1, FALSE);
-  send(t, Quillgrid::ID_LMP_TABLE);
+  command(t, Quillgrid::ID_LMP_TABLE);
   EXPECT_TRUE(t->isEditable());
   t->killSelection(FALSE);
   t->setCurrentItem(5, 4, FALSE);
-  send(t, Quillgrid::ID_LMP_TABLE);
+  command(t, Quillgrid::ID_LMP_TABLE);
   EXPECT_FALSE(t->isEditable());
   t->setCurrentItem(5, 2, FALSE);
-  send(t, Quillgrid::ID_LMP_TABLE);
+  command(t, Quillgrid::ID_LMP_TABLE);
   EXPECT_TRUE(t->isEditable());
 }
 

@@ -54,11 +54,11 @@ TEST(DamagedImageFile, EveryDamageTheDecodersCannotTakeIsRefusedByTheChecks) {
     if (ext == "bmp") {
       // A run-length BMP is decoded by the program, whatever its header
       // size says, and its runs past their row refuse it there.
-      EXPECT_TRUE(ImageRules::isRunLengthBmp((const unsigned char*)f.bytes.data(), f.bytes.size())) << f.name;
+      EXPECT_TRUE(ImageFileRules::isRunLengthBmp((const unsigned char*)f.bytes.data(), f.bytes.size())) << f.name;
       std::vector<FXColor> px;
       int w = 0, h = 0;
       EXPECT_FALSE(
-          ImageRules::decodeRunLengthBmp((const unsigned char*)f.bytes.data(), f.bytes.size(), &px, &w, &h))
+          ImageFileRules::decodeRunLengthBmp((const unsigned char*)f.bytes.data(), f.bytes.size(), &px, &w, &h))
           << f.name;
       continue;
     }
@@ -126,10 +126,10 @@ TEST(DamagedImageFile, RunLengthBmpWithAnyHeaderSizeIsDecodedByTheProgram) {
   const std::string runs("\x04\x01\0\0\x04\x02\0\0\0\x01", 10);
   const std::string f = bmp(3, 2, 8, 1, 0, runs, 0, 0);
   const unsigned char* b = (const unsigned char*)f.data();
-  ASSERT_TRUE(ImageRules::isRunLengthBmp(b, f.size()));
+  ASSERT_TRUE(ImageFileRules::isRunLengthBmp(b, f.size()));
   std::vector<FXColor> px;
   int w = 0, h = 0;
-  ASSERT_TRUE(ImageRules::decodeRunLengthBmp(b, f.size(), &px, &w, &h));
+  ASSERT_TRUE(ImageFileRules::decodeRunLengthBmp(b, f.size(), &px, &w, &h));
   ASSERT_EQ(w * h, 6);
   for (int x = 0; x < 3; ++x) {
     EXPECT_EQ(px[x], FXRGB(0, 0, 2)) << x;      // top row, colour 2
@@ -137,7 +137,7 @@ TEST(DamagedImageFile, RunLengthBmpWithAnyHeaderSizeIsDecodedByTheProgram) {
   }
   // A run into the row padding is sound; one beyond it is not.
   std::string far = bmp(3, 2, 8, 1, 0, std::string("\x05\x01\0\0\x04\x02\0\0\0\x01", 10), 3);
-  EXPECT_FALSE(ImageRules::decodeRunLengthBmp((const unsigned char*)far.data(), far.size(), &px, &w, &h));
+  EXPECT_FALSE(ImageFileRules::decodeRunLengthBmp((const unsigned char*)far.data(), far.size(), &px, &w, &h));
 }
 
 namespace {
@@ -252,8 +252,8 @@ TEST_F(MainWindowFixture, AGifWhoseDataEndEarlyIsRefusedWithTheLoadingError) {
 
 TEST(DamagedConversionFactors, FactorsThatAreNotFiniteNumbersAreNotOffered) {
   const FXString lines[] = {"\"huge\" 1e999", "\"inf\" inf", "\"nan\" nan", "\"ok\" 2.5", "\"big\" 1e300"};
-  ConversionFactor out[5];
-  ASSERT_EQ(parseConversionFactors(lines, 5, out), 2);
+  MenuRules::ConversionFactor out[5];
+  ASSERT_EQ(MenuRules::parseConversionFactors(lines, 5, out), 2);
   EXPECT_STREQ(out[0].name.text(), "ok");
   EXPECT_STREQ(out[1].name.text(), "big");
 }

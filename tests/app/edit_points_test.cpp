@@ -12,6 +12,7 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
+#include "WidgetInput.h"
 #include "fox16.h"
 
 using namespace FX;
@@ -35,10 +36,10 @@ protected:
       delete w->popUpPane;
       w->popUpPane = nullptr;
     }
-    delete w;
+    MainWindowFixture::TearDown();
   }
   Quillgrid* build() {
-    w = make();
+    makeWindow();
     t = w->curveData_TBL;
     return w;
   }
@@ -59,14 +60,8 @@ protected:
     for (int r = 0; r < n; ++r) out.push_back(t->isEmpty(r, 3) ? -1 : t->toInt(r, 3));
     return out;
   }
-  long key(FXuint code) {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = 0;
-    // Through the table, which offers its keys to the main window first.
-    return t->handle(t, FXSEL(SEL_KEYPRESS, 0), &ev);
-  }
+  // Through the table, which offers its keys to the main window first.
+  long key(FXuint code) { return qgtest::pressKey(t, t, 0, code); }
   bool onlyCellSelected(int row, int col) {
     return t->isAnythingSelected() && t->getSelStartRow() == row && t->getSelEndRow() == row &&
            t->getSelStartColumn() == col && t->getSelEndColumn() == col && t->getCurrentRow() == row &&
@@ -93,7 +88,6 @@ protected:
   }
   FXColor magnifiedCentre() const { return w->magnifiedPixels[0][Quillgrid::MAGNIFIED_SIZE / 2 * (Quillgrid::MAGNIFIED_SIZE + 1)]; }
 
-  Quillgrid* w = nullptr;
   Table_lom2* t = nullptr;
 };
 

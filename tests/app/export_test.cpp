@@ -28,15 +28,10 @@ TEST(ExportText, InformationTextIsPaddedByTheRotationLabel) {
                "x (min/max) = 0/10; y (min/max) = 1/1000 pad");
 }
 
-class ExportTest : public MainWindowFixture {
+class ExportTest : public OneWindowFixture {
 protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    w = make();
-  }
   void TearDown() override {
-    delete w;
+    OneWindowFixture::TearDown();
     delete shown;
   }
   // A created picture in the image view, filled with one colour.
@@ -67,7 +62,6 @@ protected:
   // Text drawn in green over the white box: full green, red below white.
   static bool isText(FXColor c) { return FXGREENVAL(c) > 200 && FXREDVAL(c) < 200; }
 
-  Quillgrid* w = nullptr;
   FXImage* shown = nullptr;
 };
 

@@ -404,7 +404,7 @@ TEST_F(FittingRunResults, FitDataShowsWhatTheComputationGives) {
   for (size_t k = 0; k < rows.size(); ++k) {
     const FitComputation::RowResult& row = r.rows.rows[k];
     EXPECT_EQ(cell(w->xyValues_TBL, (int)k, 2), str(w->getFormattedNumberFoxAxis(1, row.fit))) << k;
-    EXPECT_EQ(cell(w->xyValues_TBL, (int)k, 3), str(eqn::fixedText(1, row.diff))) << k;
+    EXPECT_EQ(cell(w->xyValues_TBL, (int)k, 3), str(EquationRules::fixedText(1, row.diff))) << k;
   }
   EXPECT_EQ(copied(0), str(r.texts.copied[0]));
   EXPECT_EQ(copied(1), str(r.texts.copied[1]));

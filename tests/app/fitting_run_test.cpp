@@ -104,14 +104,7 @@ TEST_F(FittingRun, PointsPickedOnTheImageAreFitted) {
   const int ex = w->extraPixels[0], ey = w->extraPixels[1];
   w->autoFindPoint_Chk->setCheck(FALSE);
   w->autoFindAxisMaxXY_Chk->setCheck(FALSE);
-  auto click = [&](int ix, int iy) {
-    w->setCursorPosition(ix + ex, iy + ey);
-    FXEvent ev;
-    ev.type = SEL_LEFTBUTTONPRESS;
-    ev.code = LEFTBUTTON;
-    ev.state = 0;
-    return w->handle(w->imageView, FXSEL(SEL_LEFTBUTTONPRESS, Quillgrid::ID_IMAGE_VIEW), &ev);
-  };
+  auto click = [&](int ix, int iy) { return pressOnImage(ix, iy); };
   ASSERT_EQ(click(50, 250), 1);  // origin
   ASSERT_EQ(click(350, 250), 1);  // X max
   ASSERT_EQ(click(50, 50), 1);  // Y max

@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "MainWindowFixture.h"
 #include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
 #include "MenuTitleWin10Style.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
@@ -22,11 +23,6 @@ using namespace FX;
 namespace {
 class FittingTabTest : public MainWindowFixture {
 protected:
-  void TearDown() override { delete w; }
-  Quillgrid* window() {
-    w = make();
-    return w;
-  }
   // A value table under the fitting tab, its first `filled` rows holding
   // text in the first `columns` columns.
   Table_lom2* table(int rows, int cols, int filled, int columns) {
@@ -50,12 +46,11 @@ protected:
     ev.text = text;
     return ev;
   }
-  Quillgrid* w = nullptr;
 };
 }  // namespace
 
 TEST_F(FittingTabTest, WidgetTreeTextsIdsAndStartValues) {
-  window();
+  makeWindow();
   // Nine plots, each made once.
   ASSERT_NE(w->fitPlot, nullptr);
   ASSERT_NE(w->halfWidthPlot, nullptr);
@@ -159,7 +154,7 @@ TEST_F(FittingTabTest, WidgetTreeTextsIdsAndStartValues) {
 }
 
 TEST_F(FittingTabTest, LarsonMillerTypeForcesItsSourceAndDisablesInputs) {
-  window();
+  makeWindow();
   w->curveFitType = 5;
   w->setCurveFitType();
   EXPECT_EQ(w->dataSource, 2);
@@ -196,7 +191,7 @@ TEST_F(FittingTabTest, LarsonMillerTypeForcesItsSourceAndDisablesInputs) {
 }
 
 TEST_F(FittingTabTest, InterceptOnlyForUntransformedX) {
-  window();
+  makeWindow();
   w->setEqnYIntercept_Chk->setCheck(TRUE);
   for (int type = 0; type < 6; ++type) {
     w->curveFitType = type;
@@ -213,7 +208,7 @@ TEST_F(FittingTabTest, InterceptOnlyForUntransformedX) {
 }
 
 TEST_F(FittingTabTest, HidingLarsonMillerControlsLeavesTheLmpType) {
-  window();
+  makeWindow();
   w->curveFitType = 5;
   w->setCurveFitType();
   w->showLMPStuff_Chk->setCheck(FALSE);
@@ -231,7 +226,7 @@ TEST_F(FittingTabTest, HidingLarsonMillerControlsLeavesTheLmpType) {
 }
 
 TEST_F(FittingTabTest, FitOrderButtonsAndMaximum) {
-  window();  // the largest order starts at 4
+  makeWindow();  // the largest order starts at 4
   for (int i = 0; i < 5; ++i) w->onCmdIncreaseFitOrder(w->increaseFitOrder_Btn[2], 0, nullptr);
   EXPECT_STREQ(w->fitOrder_Lbl[2]->getText().text(), "4th order");
   EXPECT_EQ(w->fit_order[2], 4);
@@ -267,7 +262,7 @@ TEST_F(FittingTabTest, FitOrderButtonsAndMaximum) {
 }
 
 TEST_F(FittingTabTest, OnlyEnterIsTakenFromTheRefitFields) {
-  window();
+  makeWindow();
   FXEvent ret = key(KEY_Return, "\r"), enter = key(KEY_KP_Enter, "\r"), letter = key(KEY_b, "b");
   EXPECT_EQ(w->onKeyPressIntercept(w->equation_Y_intercept_TF, 0, &ret), 1);
   EXPECT_EQ(w->onKeyPressIntercept(w->equation_Y_intercept_TF, 0, &enter), 1);
@@ -282,9 +277,9 @@ TEST_F(FittingTabTest, OnlyEnterIsTakenFromTheRefitFields) {
 }
 
 TEST_F(FittingTabTest, ScaleFactorFromTheConversionList) {
-  window();
+  makeWindow();
   delete[] w->conversionFactors;
-  w->conversionFactors = new ConversionFactor[2];
+  w->conversionFactors = new MenuRules::ConversionFactor[2];
   w->conversionFactors[0].factor = 2.54;
   w->conversionFactors[1].factor = 1.0;
   w->numConversionFactors = 2;
@@ -301,7 +296,7 @@ TEST_F(FittingTabTest, ScaleFactorFromTheConversionList) {
 }
 
 TEST_F(FittingTabTest, SwitchingTabs) {
-  window();
+  makeWindow();
   w->tabBook->setCurrent(1);
   w->xyValues_TBL = table(5, 4, 0, 0);
   w->onCmdTabs(w->tabBook, 0, nullptr);
@@ -335,7 +330,7 @@ TEST_F(FittingTabTest, SwitchingTabs) {
 }
 
 TEST_F(FittingTabTest, RowsWithDataAndImageDependentWidgets) {
-  window();
+  makeWindow();
   w->curveData_TBL = table(8, 5, 5, 1);
   EXPECT_EQ(w->getLastRowWithData(), 4);
   w->curveData_TBL = table(8, 5, 0, 0);
@@ -363,7 +358,7 @@ TEST_F(FittingTabTest, RowsWithDataAndImageDependentWidgets) {
 }
 
 TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
-  window();
+  makeWindow();
   double coef[16] = {3.0, -0.2, 1.5};
   w->fit_order[0] = 2;
   w->numOfDecimalsInCoefficients_LB->setCurrentItem(0);  // 2 decimals
@@ -400,7 +395,7 @@ TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
 }
 
 TEST_F(FittingTabTest, ZoneLimitFieldsAndMarkerSpacing) {
-  window();
+  makeWindow();
   w->defaultTextFieldBackColor = FXRGB(250, 250, 250);
   w->numEquations = 2;
   w->fitPlotZoneMarkers_real_x[0] = 5.0;

@@ -94,8 +94,9 @@ TEST(ImageFileChecks, HeadersAreReadAsTheDecodersReadThem) {
   for (const std::string& path : files) {
     const std::string bytes = qgtest::readFile(path);
     const FXString ext = FXPath::extension(path.c_str());
-    ImageRules::ImageFileHeader header;
-    ASSERT_TRUE(ImageRules::inspectImageFile((const unsigned char*)bytes.data(), bytes.size(), ext, &header)) << path;
+    ImageFileRules::ImageFileHeader header;
+    ASSERT_TRUE(ImageFileRules::inspectImageFile((const unsigned char*)bytes.data(), bytes.size(), ext, &header))
+        << path;
     int w = 0, h = 0;
     const std::vector<FXColor> plain = plainDecode(path, &w, &h);
     ASSERT_FALSE(plain.empty()) << path;

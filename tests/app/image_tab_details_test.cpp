@@ -10,6 +10,7 @@
 
 #include "Globals.h"
 #include "PickedGraphFixture.h"
+#include "WidgetInput.h"
 #include "fox16.h"
 
 using namespace FX;
@@ -38,14 +39,7 @@ protected:
   }
   // Types a key as the application hands it over: to the main window, and
   // on down its focus chain to the widget that has the focus.
-  long typeKey(FXuint code, const char* text = "") {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = 0;
-    ev.text = text;
-    return w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
-  }
+  long typeKey(FXuint code, const char* text = "") { return qgtest::pressKey(w, w, 0, code, 0, text); }
   void typeText(const char* text) {
     for (const char* c = text; *c; ++c) {
       const char one[2] = {*c, 0};

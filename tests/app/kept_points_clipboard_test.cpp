@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PickedGraphFixture.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -17,13 +18,7 @@ class KeptPointsClipboard : public PickedGraphFixture {
 protected:
   // A key pressed in the curve-points table, which offers it to the main
   // window first.
-  void tableKey(FXuint code) {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = 0;
-    t->handle(t, FXSEL(SEL_KEYPRESS, 0), &ev);
-  }
+  void tableKey(FXuint code) { qgtest::pressKey(t, t, 0, code); }
 };
 
 TEST_F(KeptPointsClipboard, CurvePointsRemovedTogetherComeBackWithRestoreData) {

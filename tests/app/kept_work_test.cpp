@@ -172,7 +172,8 @@ TEST_F(KeptWork, DeleteRowsInTheXYValuesTableActsOnTheRowPointedAt) {
   ASSERT_TRUE(xy->isItemSelected(0, 0));
   const int rows = xy->getNumRows();
   FXListBox* count = w->numRowsInXYTable_LB;
-  ASSERT_EQ(rows, xyTableRowCount(count->getItemText(count->getCurrentItem())));  // what "# rows in table" shows
+  ASSERT_EQ(rows, ValueTableRules::xyTableRowCount(
+                      count->getItemText(count->getCurrentItem())));  // what "# rows in table" shows
   auto column0 = [&](int n) {
     std::vector<std::string> out;
     for (int r = 0; r < n; ++r) out.push_back(str(xy->getItemText(r, 0)));

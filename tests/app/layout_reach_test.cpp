@@ -70,11 +70,9 @@ void collectControls(FXWindow* w, std::vector<FXWindow*>& out) {
 
 class LayoutReachTest : public MainWindowFixture {
 protected:
-  void TearDown() override { delete w; }
-
   // The window as a user first sees it: placed by the start-up timer.
   void start() {
-    w = make();
+    makeWindow();
     ASSERT_TRUE(qgtest::runUntil([&] {
       return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
     }));
@@ -222,8 +220,6 @@ protected:
     s.close();
     return path;
   }
-
-  Quillgrid* w = nullptr;
 };
 
 }  // namespace
@@ -400,7 +396,7 @@ TEST_F(LayoutReachTest, APictureKeepsTheWindowManagersFrameAndTitleBarOnTheScree
 // manager: the frame and the title bar stay on the screen.
 TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
   const int W = qgtest::app()->getRootWindow()->getWidth(), H = qgtest::app()->getRootWindow()->getHeight();
-  w = make();
+  makeWindow();
   giveWindowManagerFrame(w, 1, 1, 20, 5);
   w->placementFromDefaults = false;
   w->window_x = 0;
@@ -418,7 +414,7 @@ TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
 // frame, the title bar above the screen).
 TEST_F(LayoutReachTest, AtStartUpAWindowManagerSlowToShowTheWindowStillGetsItsFramePlaced) {
   const int W = qgtest::app()->getRootWindow()->getWidth(), H = qgtest::app()->getRootWindow()->getHeight();
-  w = make();
+  makeWindow();
   w->hide();  // not shown yet, as while the window manager is busy
   w->placementFromDefaults = false;
   w->window_x = 0;
@@ -486,12 +482,12 @@ TEST_F(LayoutReachTest, InASmallWindowTheFittingControlsScrollAndThePlotStays) {
 // the order arrows and the fit grid show without scrolling, and every other
 // fitting control is within reach by scrolling up and down, never sideways.
 TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow) {
-  FrameExtents frame;
+  StartUp::FrameExtents frame;
   frame.left = frame.right = 1;
   frame.top = 20;
   frame.bottom = 5;
-  w = make();
-  WindowPlacement defaults;
+  makeWindow();
+  StartUp::WindowPlacement defaults;
   defaults.x = w->window_x;
   defaults.y = w->window_y;
   defaults.w = w->windowWidth;
@@ -502,12 +498,12 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   }));
   settle(w);
   auto startUpSize = [&](int screenW, int screenH) {
-    const WindowPlacement p =
-        startUpPlacement(defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()),
-                         screenW, screenH, frame);
-    return placeMainWindow(p, false, screenW, screenH, frame).final;
+    const StartUp::WindowPlacement p = StartUp::startUpPlacement(
+        defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()), screenW, screenH,
+        frame);
+    return StartUp::placeMainWindow(p, false, screenW, screenH, frame).final;
   };
-  const WindowPlacement here = startUpSize(w->getRoot()->getWidth(), w->getRoot()->getHeight());
+  const StartUp::WindowPlacement here = startUpSize(w->getRoot()->getWidth(), w->getRoot()->getHeight());
   EXPECT_EQ(w->getWidth(), here.w);
   EXPECT_EQ(w->getHeight(), here.h);
   showTab(3);
@@ -518,7 +514,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   FXScrollWindow* s = w->fittingControlsScroll;
   for (const auto& screen : screens) {
     SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
-    const WindowPlacement p = startUpSize(screen.w, screen.h);
+    const StartUp::WindowPlacement p = startUpSize(screen.w, screen.h);
     w->resize(p.w, p.h);
     ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == p.w && w->getHeight() == p.h; }));
     settle(w);

@@ -140,14 +140,14 @@ TEST_F(MainWindowFixture, APictureIsShownWhenTheDisplayHoldsUpItsPreparation) {
 
 TEST(PictureMemory, WhatAPictureNeedsAndTheMessageOfOneRefused) {
   // 24 bytes a pixel while loading, 20 once loaded.
-  EXPECT_EQ(ImageRules::pictureMemoryNeeded(20000, 20000), 9600000000LL);
-  EXPECT_EQ(ImageRules::pictureMemoryNeeded(32767, 32767), 24LL * 32767 * 32767);
-  EXPECT_EQ(ImageRules::pictureMemoryHeld(4000, 3000), 240000000LL);
-  EXPECT_EQ(ImageRules::pictureMemoryHeld(0, 0), 0);
-  EXPECT_STREQ(ImageRules::pictureTooLargeText(32767, 32767, 25768587576LL, 18300000000LL).text(),
+  EXPECT_EQ(ImageFileRules::pictureMemoryNeeded(20000, 20000), 9600000000LL);
+  EXPECT_EQ(ImageFileRules::pictureMemoryNeeded(32767, 32767), 24LL * 32767 * 32767);
+  EXPECT_EQ(ImageFileRules::pictureMemoryHeld(4000, 3000), 240000000LL);
+  EXPECT_EQ(ImageFileRules::pictureMemoryHeld(0, 0), 0);
+  EXPECT_STREQ(ImageFileRules::pictureTooLargeText(32767, 32767, 25768587576LL, 18300000000LL).text(),
                "The picture is 32,767 x 32,767 pixels (1073.7 megapixels). Showing it needs about 25.8 GB of "
                "memory, and this machine has 18.3 GB available.");
-  EXPECT_STREQ(ImageRules::pictureTooLargeText(2000, 1500, 72000000LL, 10000000LL).text(),
+  EXPECT_STREQ(ImageFileRules::pictureTooLargeText(2000, 1500, 72000000LL, 10000000LL).text(),
                "The picture is 2,000 x 1,500 pixels (3.0 megapixels). Showing it needs about 72 MB of memory, "
                "and this machine has 10 MB available.");
   EXPECT_GT(ImageDecode::availableMemory(), 0) << "the system's figure";

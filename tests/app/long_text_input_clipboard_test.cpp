@@ -14,6 +14,7 @@
 #include "TextField_lom2.h"
 #include "TextOffer.h"
 #include "Utilities_lom2.h"
+#include "WidgetInput.h"
 
 using namespace FX;
 
@@ -44,12 +45,7 @@ void doubleClick(FXWindow* w, int x, int y) {
 // A key pressed while the window has the focus: it goes down the focus
 // chain, as the application hands it over.
 void key(Quillgrid* w, FXuint code, FXuint state = 0, const char* text = "") {
-  FXEvent ev;
-  ev.type = SEL_KEYPRESS;
-  ev.code = code;
-  ev.state = state;
-  ev.text = text;
-  w->handle(w, FXSEL(SEL_KEYPRESS, 0), &ev);
+  qgtest::pressKey(w, w, 0, code, state, text);
 }
 
 // The table's window position of a cell.
@@ -86,16 +82,14 @@ size_t pasteErrors(size_t from = 0) {
 
 class LongTextInput : public MainWindowFixture {
 protected:
-  Quillgrid* window() {
-    w = make();
+  Quillgrid* shownWindow() {
+    makeWindow();
     w->show(PLACEMENT_SCREEN);
     offer = new qgtest::TextOffer(w);
     offer->create();
     EXPECT_TRUE(qgtest::settleWindow(w));
     return w;
   }
-  void TearDown() override { delete w; }
-  Quillgrid* w = nullptr;
   qgtest::TextOffer* offer = nullptr;
 };
 
@@ -105,7 +99,7 @@ protected:
 // axis "Min" value cell and press Ctrl+V, or click into the Y scale
 // factor and press Ctrl+V. A text that leaves the longest length is taken.
 TEST_F(LongTextInput, APasteTooLongToShowIntoACellEditorOrTheScaleFactorIsRefused) {
-  window();
+  shownWindow();
   struct Case {
     const char* what;
     int tab;
@@ -157,7 +151,7 @@ TEST_F(LongTextInput, APasteTooLongToShowIntoACellEditorOrTheScaleFactorIsRefuse
 // the name field of the file dialog refuse the text, by Ctrl+V and by the
 // middle button alike, and keep what they showed.
 TEST_F(LongTextInput, EveryInputOfTheWindowRefusesAPasteTooLongToShow) {
-  window();
+  shownWindow();
   std::vector<FXTextField*> fields;
   collectFields(w, &fields);
   ASSERT_GT(fields.size(), 10u);

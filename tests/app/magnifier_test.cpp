@@ -49,17 +49,16 @@ class MagnifierTest : public MainWindowFixture {
 protected:
   void TearDown() override {
     // The window owns its working image, which is the shown picture here.
-    if (w) {
+    if (w)
       w->imageView->setImage(nullptr);
-      delete w;
-    } else {
+    else
       delete shown;
-    }
+    MainWindowFixture::TearDown();
   }
   // A window with a 100 x 100 green picture in the image view, as both the
   // shown and the working image.
   void build() {
-    w = make();
+    makeWindow();
     ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == w->windowWidth; }));
     shown = new FXImage(qgtest::app(), nullptr, IMAGE_KEEP | IMAGE_OWNED, 100, 100);
     shown->fill(argb(0xFF00FF00));
@@ -71,7 +70,6 @@ protected:
     w->referencePointColor = argb(0xFF0000FF);
   }
   FXImage* shown = nullptr;
-  Quillgrid* w = nullptr;
 };
 }  // namespace
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "Globals.h"
-#include "MenuButtonWin10Style.h"
-#include "MenuTitleWin10Style.h"
 #include "MainWindowFixture.h"
+#include "MenuButtonWin10Style.h"
+#include "MenuRules.h"
+#include "MenuTitleWin10Style.h"
 #include "Quillgrid.h"
 #include "TestHarness.h"
 
@@ -52,7 +53,7 @@ typedef Quillgrid Q;
 }  // namespace
 
 TEST_F(MainMenuTest, MenuBarTitles) {
-  Quillgrid* w = make();
+  makeWindow();
   std::vector<std::string> titles;
   for (FXWindow* c = w->menuBar->getFirst(); c; c = c->getNext()) {
     ASSERT_STREQ(c->getClassName(), "MenuTitleWin10Style");
@@ -61,11 +62,10 @@ TEST_F(MainMenuTest, MenuBarTitles) {
   EXPECT_EQ(titles, (std::vector<std::string>{"File", "Save Plot", "Options", "Help"}));
   EXPECT_EQ(static_cast<FXMenuTitle*>(w->menuBar->getFirst()->getNext())->getMenu(), w->savePlotMenu);
   EXPECT_FALSE(w->savePlotMenuTitle->isEnabled());  // disabled by the defaults
-  delete w;
 }
 
 TEST_F(MainMenuTest, FileMenuEntries) {
-  Quillgrid* w = make();
+  makeWindow();
   std::vector<std::string> expected = {entry("command", "Open image file", Q::ID_OPEN_IMAGE_FILE, "e"),
                                        entry("command", "Open data file", Q::ID_OPEN_DATA_FILE, "e"), "-",
                                        entry("command", "Sava data file", Q::ID_SAVE_DATA_FILE, "e"), "-"};
@@ -79,11 +79,10 @@ TEST_F(MainMenuTest, FileMenuEntries) {
   EXPECT_EQ(w->recentFiles_MC[1][9]->getNext()->getNext(), w->clearRecentFiles_MC[0]);
   // Unused recent entries take no room in the menu.
   EXPECT_EQ(w->recentFiles_MC[0][3]->getDefaultHeight(), 0);
-  delete w;
 }
 
 TEST_F(MainMenuTest, SavePlotOptionsAndHelpMenus) {
-  Quillgrid* w = make();
+  makeWindow();
   // The "&" marks the hot key: the entry reads "Save image to file".
   EXPECT_EQ(describe(w->savePlotMenu),
             (std::vector<std::string>{
@@ -118,21 +117,19 @@ TEST_F(MainMenuTest, SavePlotOptionsAndHelpMenus) {
                                       entry("command", "VORN Software web site (opens a browser)", Q::ID_OPEN_WEB_SITE, "e"),
                                       "-", entry("command", "Check the web site for updates", Q::ID_CHECK_FOR_UPDATES, "e")}));
   EXPECT_EQ(w->helpMenu->getFirst()->getTarget(), w);
-  delete w;
 }
 
 TEST_F(MainMenuTest, AuthorModeAddsResetDirectory) {
   qgtest::writeFile("lom2_vorn.txt", "");
-  Quillgrid* w = make();
+  makeWindow();
   std::vector<std::string> options = describe(w->optionsMenu);
   ASSERT_GE(options.size(), 2u);
   EXPECT_EQ(options[options.size() - 2], "-");
   EXPECT_EQ(options.back(), entry("command", "Reset directory to default", Q::ID_RESET_DIRECTORY, "e"));
-  delete w;
 }
 
 TEST_F(MainMenuTest, ControlVPastesThroughTheHiddenEntry) {
-  Quillgrid* w = make();
+  makeWindow();
   FXAccelTable* accel = w->getAccelTable();
   ASSERT_NE(accel, nullptr);
   const FXHotKey ctrlV = MKUINT(KEY_v, CONTROLMASK);
@@ -142,11 +139,10 @@ TEST_F(MainMenuTest, ControlVPastesThroughTheHiddenEntry) {
   EXPECT_FALSE(paste->shown());
   EXPECT_EQ(paste->getTarget(), w);
   EXPECT_EQ(paste->getSelector(), (FXSelector)Q::ID_PASTE);
-  delete w;
 }
 
 TEST_F(MainMenuTest, ToolBarWidgets) {
-  Quillgrid* w = make();
+  makeWindow();
   std::vector<std::string> got;
   for (FXWindow* c = w->toolBar->getFirst(); c; c = c->getNext()) {
     std::string s = c->getClassName();
@@ -177,11 +173,10 @@ TEST_F(MainMenuTest, ToolBarWidgets) {
                      b("180", "Rotate image 180", false, Q::ID_ROTATE_180, ""), "FXLabel|rotation = 0.000 deg.|||0"}));
   EXPECT_EQ(w->paste_TB->getHelpText(), FXString("Ctl-V"));
   EXPECT_EQ(w->toolBar->getParent(), w->topDockSite);
-  delete w;
 }
 
 TEST_F(MainMenuTest, RecentListsDriveTheMenuAndTheClearCommands) {
-  Quillgrid* w = make();
+  makeWindow();
   EXPECT_FALSE(w->clearRecentFiles_MC[0]->isEnabled());
   EXPECT_FALSE(w->clearRecentFiles_MC[1]->isEnabled());
   w->updateRecentlyUsedFileList("/data/run1.qwr", 1);
@@ -208,23 +203,21 @@ TEST_F(MainMenuTest, RecentListsDriveTheMenuAndTheClearCommands) {
   EXPECT_STREQ(w->recentFiles[0][0].text(), "");
   EXPECT_STREQ(w->recentFiles_MC[0][0]->getText().text(), "");
   EXPECT_TRUE(w->clearRecentFiles_MC[1]->isEnabled());
-  delete w;
 }
 
 TEST_F(MainMenuTest, ImageFilePatterns) {
-  Quillgrid* w = make();
+  makeWindow();
   EXPECT_STREQ(w->imageFilePatterns.text(),
                "Supported Images    (*.bmp,*.gif,*.png,*.lbm,*.pcx,*.pgm,*.ppm,*.ras,*.tga)\n"
                "BMP Image    (*.bmp)\nGIF Image    (*.gif)\nPNG Image    (*.png)\nLBM Image    (*.lbm)\n"
                "PCX Image    (*.pcx)\nPGM Image    (*.pgm)\nPPM Image    (*.ppm)\nRAS Image    (*.ras)\n"
                "TARGA Image  (*.tga)\n");
-  delete w;
 }
 
 TEST_F(MainMenuTest, ConversionFactorsFromTheWorkingDirectory) {
   // Read at start-up: factor 0 on the second line is skipped.
   qgtest::writeFile("conversionFactors.txt", "\"ksi to MPa\" 6.894757\r\n\"zero\" 0\r\n\"in to mm\" 25.4\r\n");
-  Quillgrid* w = make();
+  makeWindow();
   ASSERT_EQ(w->numConversionFactors, 2);
   EXPECT_STREQ(w->conversionFactors[0].name.text(), "ksi to MPa");
   EXPECT_DOUBLE_EQ(w->conversionFactors[0].factor, 6.894757);
@@ -255,27 +248,24 @@ TEST_F(MainMenuTest, ConversionFactorsFromTheWorkingDirectory) {
   unlink("conversionFactors.txt");
   EXPECT_FALSE(w->readConversionFactors());
   EXPECT_EQ(w->numConversionFactors, 0);
-  delete w;
 }
 
 TEST_F(MainMenuTest, OpenWebSiteHandsTheAddressToTheBrowser) {
   qgtest::FakeBrowser browser;
   browser.release();
-  Quillgrid* w = make();
+  makeWindow();
   EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Q::ID_OPEN_WEB_SITE), nullptr), 1);
   const std::string expected = "1\n[" + std::string(WEB_SITE_URL.text()) + "]\n";
   EXPECT_TRUE(qgtest::runUntil([&] { return browser.calls() == expected; })) << browser.calls();
-  delete w;
 }
 
 TEST_F(MainMenuTest, CheckForUpdatesEndsInAResultBox) {
   // The placeholder update host does not exist, so whatever the network
   // here, the check ends in one of its result boxes.
-  Quillgrid* w = make();
+  makeWindow();
   qgtest::ModalScript script;
   EXPECT_EQ(w->handle(nullptr, FXSEL(SEL_COMMAND, Q::ID_CHECK_FOR_UPDATES), nullptr), 1);
   ASSERT_EQ(script.count(), 1u);
   EXPECT_STREQ(script.last().caption.text(), "Check for update");
   EXPECT_EQ(script.last().kind, ModalSeam::ERROR_BOX);
-  delete w;
 }

@@ -24,7 +24,7 @@ class MainWindowTest : public MainWindowFixture {};
 }  // namespace
 
 TEST_F(MainWindowTest, TitleTabsAndTints) {
-  Quillgrid* w = make();
+  makeWindow();
   EXPECT_STREQ(w->getTitle().text(), "Quillgrid v2.81 - untitled");
   EXPECT_STREQ(w->imageFileName.text(), "untitled");
   EXPECT_FALSE(w->isStartingUp);
@@ -41,11 +41,10 @@ TEST_F(MainWindowTest, TitleTabsAndTints) {
   EXPECT_NE(w->defaultTabColor, w->imageTab->getBackColor());
   EXPECT_EQ(qgtest::app()->getTooltipPause(), 5000u);
   EXPECT_EQ(w->getIcon(), w->appIcon);
-  delete w;
 }
 
 TEST_F(MainWindowTest, StartValuesAndDefaults) {
-  Quillgrid* w = make();
+  makeWindow();
   EXPECT_EQ(w->cursorType, 2);
   EXPECT_EQ(w->plotPointSize, 1);
   EXPECT_EQ(w->referencePointColorIndex, 1);
@@ -61,11 +60,10 @@ TEST_F(MainWindowTest, StartValuesAndDefaults) {
   EXPECT_TRUE(w->showMagnifiedImage && w->showLineOnMagnifiedImage && w->showScanDirectionMagnifiedImage);
   ASSERT_NE(w->arrowCursor, nullptr);
   EXPECT_TRUE(w->arrowCursor->id() != 0);
-  delete w;
 }
 
 TEST_F(MainWindowTest, PlacedFromTheStoredValuesOnceTheLoopRuns) {
-  Quillgrid* w = make();
+  makeWindow();
   // Placed as from a settings file holding these values (without one the
   // built-in size may grow first; layout_reach_test has that case).
   w->placementFromDefaults = false;
@@ -78,11 +76,10 @@ TEST_F(MainWindowTest, PlacedFromTheStoredValuesOnceTheLoopRuns) {
   ASSERT_TRUE(qgtest::runUntil([&] { return w->imageViewTop > 0; }));
   EXPECT_EQ(w->imageViewTop, w->menuBar->getHeight() + w->imageTab->getHeight() +
                                  (w->toolBar ? w->toolBar->getHeight() : 0));
-  delete w;
 }
 
 TEST_F(MainWindowTest, PlacementPullsTheWindowBackAndKeepsTheValues) {
-  Quillgrid* w = make();
+  makeWindow();
   ASSERT_TRUE(qgtest::settleWindow(w));
   const int W = qgtest::app()->getRootWindow()->getWidth();
   w->window_x = W + 51;
@@ -100,7 +97,6 @@ TEST_F(MainWindowTest, PlacementPullsTheWindowBackAndKeepsTheValues) {
   w->handle(nullptr, FXSEL(SEL_TIMEOUT, Quillgrid::ID_WINDOW_POSITION_TIMER), nullptr);
   EXPECT_EQ(w->getX(), 50);
   EXPECT_EQ(w->getY(), 50);
-  delete w;
 }
 
 TEST_F(MainWindowTest, OldSettingsFileReplacesTheCurrentOne) {
@@ -161,7 +157,7 @@ TEST_F(MainWindowTest, TitleBarCloseEndsTheLoopAndDeletesTheWindow) {
 }
 
 TEST_F(MainWindowTest, KeysOfTheXYValuesTableInThePercentColumn) {
-  Quillgrid* w = make();
+  makeWindow();
   Table_lom2* table = new Table_lom2(w->xyValuesTabFrame, w, Quillgrid::ID_XY_VALUES_TABLE, 0, 0, 0, 0, 0, 2, 2, 2, 2);
   table->setTableSize(3, 5);
   table->create();
@@ -176,5 +172,4 @@ TEST_F(MainWindowTest, KeysOfTheXYValuesTableInThePercentColumn) {
   table->setCurrentItem(0, 1);
   ev.code = KEY_7;
   EXPECT_EQ(w->handle(table, FXSEL(SEL_KEYPRESS, Quillgrid::ID_XY_VALUES_TABLE), &ev), 0);
-  delete w;
 }

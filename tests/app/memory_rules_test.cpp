@@ -214,7 +214,7 @@ TEST(PictureMemory, FiguresAtTheBoundaryDiffer) {
       {1500000000LL, 900000000LL, "needs about 1.5 GB of memory, and this machine has 0.9 GB available."},
   };
   for (const auto& c : cases) {
-    const std::string text = ImageRules::pictureTooLargeText(6000, 6000, c.needed, c.available).text();
+    const std::string text = ImageFileRules::pictureTooLargeText(6000, 6000, c.needed, c.available).text();
     EXPECT_EQ(text, std::string("The picture is 6,000 x 6,000 pixels (36.0 megapixels). Showing it ") + c.figures);
   }
 }

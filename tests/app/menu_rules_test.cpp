@@ -10,7 +10,7 @@ using namespace FX;
 
 namespace {
 struct List {
-  FXString e[NUM_RECENT_FILES];
+  FXString e[MenuRules::NUM_RECENT_FILES];
   explicit List(std::vector<const char*> v) {
     for (size_t i = 0; i < v.size(); ++i) e[i] = v[i];
   }
@@ -53,19 +53,19 @@ TEST(RecentFileList, Moves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     List l(c.before);
-    updateRecentList(l.e, c.path);
+    MenuRules::updateRecentList(l.e, c.path);
     EXPECT_EQ(l.str(), List(c.after).str());
   }
-  EXPECT_FALSE(recentListHasEntries(List({}).e));
-  EXPECT_TRUE(recentListHasEntries(List({"", "", "/x"}).e));
+  EXPECT_FALSE(MenuRules::recentListHasEntries(List({}).e));
+  EXPECT_TRUE(MenuRules::recentListHasEntries(List({"", "", "/x"}).e));
 }
 
 TEST(ConversionFactorsFile, LinesAndLimits) {
   std::vector<FXString> lines = {"\"psi to MPa\" 0.00689476", "\"zero\" 0", "\"ft to m\"  3.048e-1 ",
                                  "\"\" 2", "no quotes at all 5", "\"negative\" -3", "\"text\" abc",
                                  "\"tiny\" 1e-60"};
-  std::vector<ConversionFactor> out(lines.size());
-  int n = parseConversionFactors(lines.data(), (int)lines.size(), out.data());
+  std::vector<MenuRules::ConversionFactor> out(lines.size());
+  int n = MenuRules::parseConversionFactors(lines.data(), (int)lines.size(), out.data());
   ASSERT_EQ(n, 3);
   EXPECT_STREQ(out[0].name.text(), "psi to MPa");
   EXPECT_DOUBLE_EQ(out[0].factor, 0.00689476);
@@ -94,8 +94,8 @@ TEST(ConversionFactorsFile, FactorsTakeTheCommaRuleAndMustBeWholeNumbers) {
       {{"\"x\" 12a", "\"y\" ~3", "\"z\" 4\t5", "\"ok\" 7e-3"}, {7e-3}},
   };
   for (const Case& c : cases) {
-    std::vector<ConversionFactor> out(c.lines.size());
-    ASSERT_EQ(parseConversionFactors(c.lines.data(), (int)c.lines.size(), out.data()), (int)c.factors.size())
+    std::vector<MenuRules::ConversionFactor> out(c.lines.size());
+    ASSERT_EQ(MenuRules::parseConversionFactors(c.lines.data(), (int)c.lines.size(), out.data()), (int)c.factors.size())
         << c.lines[0].text();
     for (size_t i = 0; i < c.factors.size(); ++i) EXPECT_DOUBLE_EQ(out[i].factor, c.factors[i]) << c.lines[0].text();
   }
@@ -103,26 +103,26 @@ TEST(ConversionFactorsFile, FactorsTakeTheCommaRuleAndMustBeWholeNumbers) {
 
 TEST(ConversionFactorsFile, ShortLineEndsTheListAndOnlyTheFirst100LinesCount) {
   std::vector<FXString> lines = {"\"a\" 1", "", "\"b\" 2"};
-  std::vector<ConversionFactor> out(lines.size());
-  EXPECT_EQ(parseConversionFactors(lines.data(), 3, out.data()), 1);
+  std::vector<MenuRules::ConversionFactor> out(lines.size());
+  EXPECT_EQ(MenuRules::parseConversionFactors(lines.data(), 3, out.data()), 1);
   lines[0] = "";
-  EXPECT_EQ(parseConversionFactors(lines.data(), 3, out.data()), 0);
+  EXPECT_EQ(MenuRules::parseConversionFactors(lines.data(), 3, out.data()), 0);
   lines = {"\"a\" 1", "ab", "\"b\" 2"};  // two characters end it too
-  EXPECT_EQ(parseConversionFactors(lines.data(), 3, out.data()), 1);
+  EXPECT_EQ(MenuRules::parseConversionFactors(lines.data(), 3, out.data()), 1);
 
   std::vector<FXString> many;
   for (int i = 0; i < 150; ++i) many.push_back(FXStringFormat("\"u%d\" %d.5", i, i + 1));
-  std::vector<ConversionFactor> all(many.size());
-  ASSERT_EQ(parseConversionFactors(many.data(), 150, all.data()), 100);
+  std::vector<MenuRules::ConversionFactor> all(many.size());
+  ASSERT_EQ(MenuRules::parseConversionFactors(many.data(), 150, all.data()), 100);
   EXPECT_STREQ(all[99].name.text(), "u99");
   // Skipped lines still count towards the 100: line 100 is never taken.
   many[0] = "\"bad\" 0";
-  EXPECT_EQ(parseConversionFactors(many.data(), 150, all.data()), 99);
+  EXPECT_EQ(MenuRules::parseConversionFactors(many.data(), 150, all.data()), 99);
   EXPECT_STREQ(all[98].name.text(), "u99");
 }
 
 TEST(ConversionFactorsFile, NewRecordIsUnknownWithFactorOne) {
-  ConversionFactor c;
+  MenuRules::ConversionFactor c;
   EXPECT_STREQ(c.name.text(), "unknown");
   EXPECT_EQ(c.factor, 1.0);
 }
@@ -133,8 +133,8 @@ TEST(DamagedConversionFactors, NamesTooLongToShowAreNotOffered) {
   qgtest::TempDir dir;
   const std::string longest(Utilities_lom2::MAX_SHOWN_TEXT_BYTES, 'n');
   qgtest::writeFile("factors.txt", "\"" + longest + "x\" 2\n\"" + longest + "\" 3\n\"ok\" 4\n");
-  ConversionFactor* factors = nullptr;
-  ASSERT_EQ(readConversionFactorsFile("factors.txt", factors), 2);
+  MenuRules::ConversionFactor* factors = nullptr;
+  ASSERT_EQ(MenuRules::readConversionFactorsFile("factors.txt", factors), 2);
   EXPECT_EQ(factors[0].name.length(), (FXint)longest.size());
   EXPECT_EQ(factors[0].factor, 3.0);
   EXPECT_STREQ(factors[1].name.text(), "ok");
@@ -144,8 +144,8 @@ TEST(DamagedConversionFactors, NamesTooLongToShowAreNotOffered) {
   std::string many;
   for (int i = 0; i < 5000; ++i) many += "\"f\" 2\n";
   qgtest::writeFile("many.txt", many);
-  ASSERT_EQ(readConversionFactorsFile("many.txt", factors), (int)MAX_CONVERSION_FACTORS);
+  ASSERT_EQ(MenuRules::readConversionFactorsFile("many.txt", factors), (int)MenuRules::MAX_CONVERSION_FACTORS);
   delete[] factors;
-  EXPECT_EQ(readConversionFactorsFile("missing.txt", factors), -1);
+  EXPECT_EQ(MenuRules::readConversionFactorsFile("missing.txt", factors), -1);
   EXPECT_EQ(factors, nullptr);
 }

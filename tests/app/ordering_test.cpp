@@ -136,15 +136,11 @@ TEST_F(OrderRows, ByPercentDifferenceLargestMagnitudeFirst) {
 // ---- the order button and the header of the curve-points table
 
 namespace {
-class OrderingWindow : public MainWindowFixture {
-protected:
-  void TearDown() override { delete w; }
-  Quillgrid* w = nullptr;
-};
+class OrderingWindow : public MainWindowFixture {};
 }  // namespace
 
 TEST_F(OrderingWindow, OrderingTheCurvePointsMarksTheTableAndDisablesTheButton) {
-  w = make();
+  makeWindow();
   w->curveData_TBL->setItemText(0, 0, "2");
   w->curveData_TBL->setItemText(0, 1, "20");
   w->curveData_TBL->setItemText(1, 0, "1");
@@ -169,7 +165,7 @@ TEST_F(OrderingWindow, OrderingTheCurvePointsMarksTheTableAndDisablesTheButton) 
 // the rows are no longer in x order: the header says so and the order
 // button is offered again.
 TEST_F(OrderingWindow, OrderingByDifferenceMovesTheMarkAndOffersTheOrderButton) {
-  w = make();
+  makeWindow();
   const char* rows[3][3] = {{"1", "10", "2"}, {"2", "20", "-9"}, {"3", "30", "4"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) w->curveData_TBL->setItemText(r, c, rows[r][c]);
@@ -201,7 +197,7 @@ TEST_F(OrderingWindow, OrderingByDifferenceMovesTheMarkAndOffersTheOrderButton) 
 }
 
 TEST_F(OrderingWindow, XYValuesOrderByXAndByDifference) {
-  w = make();
+  makeWindow();
   const char* rows[3][4] = {{"3", "30", "", "1"}, {"1", "10", "", "-5"}, {"2", "20", "", "2"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) w->xyValues_TBL->setItemText(r, c, rows[r][c]);

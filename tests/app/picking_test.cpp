@@ -13,6 +13,7 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
+#include "WidgetInput.h"
 #include "fox16.h"
 
 using namespace FX;
@@ -35,12 +36,11 @@ std::vector<FXColor> graphPixels() {
   return p;
 }
 
-class PickingTest : public MainWindowFixture {
+class PickingTest : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     const std::vector<FXColor> p = graphPixels();
     FXColor* pixels = nullptr;
     FXMALLOC(&pixels, FXColor, W * H);
@@ -58,17 +58,9 @@ protected:
     w->buttonsEnabled = true;
     w->autoFindPoint_Chk->setCheck(FALSE);
   }
-  void TearDown() override { delete w; }
 
   // Clicks, motion and keys with the pointer on image pixel (ix, iy).
-  long click(int ix, int iy, FXuint state = 0) {
-    w->setCursorPosition(ix + ex, iy + ey);
-    FXEvent ev;
-    ev.type = SEL_LEFTBUTTONPRESS;
-    ev.code = LEFTBUTTON;
-    ev.state = state;
-    return w->handle(w->imageView, FXSEL(SEL_LEFTBUTTONPRESS, Quillgrid::ID_IMAGE_VIEW), &ev);
-  }
+  long click(int ix, int iy, FXuint state = 0) { return pressOnImage(ix, iy, state); }
   long motion(int ix, int iy) {
     w->setCursorPosition(ix + ex, iy + ey);
     FXEvent ev;
@@ -76,11 +68,7 @@ protected:
     return w->handle(w->imageView, FXSEL(SEL_MOTION, Quillgrid::ID_IMAGE_VIEW), &ev);
   }
   long key(FXuint code, FXuint state = 0) {
-    FXEvent ev;
-    ev.type = SEL_KEYPRESS;
-    ev.code = code;
-    ev.state = state;
-    return w->handle(w->imageView, FXSEL(SEL_KEYPRESS, Quillgrid::ID_IMAGE_VIEW), &ev);
+    return qgtest::pressKey(w, w->imageView, Quillgrid::ID_IMAGE_VIEW, code, state);
   }
   long colorBoxRelease() {
     FXEvent ev;
@@ -100,7 +88,6 @@ protected:
   }
   int usedRows() { return w->lastUsedCurveRow() + 1; }
 
-  Quillgrid* w = nullptr;
   int ex = 0, ey = 0;
 };
 

@@ -83,7 +83,7 @@ TEST(FitRows, NumberCellsGetTheAnswerOfTheSettingsNumberCheck) {
   int numbers = 0;
   for (const FXString& text : texts) {
     FXString number;
-    const bool expected = ini::numberText(text, number);
+    const bool expected = SettingsRules::numberText(text, number);
     ASSERT_EQ(isNumberText(text), expected) << text.text();
     numbers += expected;
   }

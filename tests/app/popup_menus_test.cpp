@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "MenuRules.h"
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
@@ -13,18 +14,15 @@
 using namespace FX;
 
 namespace {
-class PopUpMenus : public MainWindowFixture {
+class PopUpMenus : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     ev.moved = FALSE;
     ev.root_x = 20;
     ev.root_y = 20;
   }
-  void TearDown() override { delete w; }
-
   long release(int id, FXEvent* e) { return w->handle(nullptr, FXSEL(SEL_RIGHTBUTTONRELEASE, id), e); }
 
   // The entries of a pane: command texts, "-" for separators, with
@@ -44,7 +42,7 @@ protected:
   void setFactors(const std::vector<std::string>& names) {
     delete[] w->conversionFactors;
     w->numConversionFactors = (int)names.size();
-    w->conversionFactors = new ConversionFactor[names.size()];
+    w->conversionFactors = new MenuRules::ConversionFactor[names.size()];
     for (size_t k = 0; k < names.size(); ++k) {
       w->conversionFactors[k].name = names[k].c_str();
       w->conversionFactors[k].factor = (double)k + 1;
@@ -52,7 +50,6 @@ protected:
   }
   FXMatrix* factorMatrix() { return w->popUpPane ? dynamic_cast<FXMatrix*>(w->popUpPane->getFirst()) : nullptr; }
 
-  Quillgrid* w = nullptr;
   FXEvent ev;
 };
 

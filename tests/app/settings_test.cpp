@@ -915,7 +915,7 @@ std::vector<std::string> optionStates(Quillgrid* w) {
 }
 
 // A widget's command to its target, as a click or a choice sends it.
-void command(FXWindow* w, void* data) {
+void widgetCommand(FXWindow* w, void* data) {
   if (w->getTarget()) w->getTarget()->handle(w, FXSEL(SEL_COMMAND, w->getSelector()), data);
 }
 
@@ -926,7 +926,7 @@ TEST_F(SettingsTest, TheNextStartShowsTheOptionsOfTheLastRun) {
                            a->plotPointSize_RB[2], a->plotBackground_RB[2], a->searchDirection_RB[2], a->axisLog_RB[0],
                            a->numberFormatDecimal_RB[1], a->curveFitType_RB[3], a->dataSource_RB[1]}) {
     r->setCheck(TRUE);
-    command(r, (void*)(FXuval)1);
+    widgetCommand(r, (void*)(FXuval)1);
   }
   const std::pair<FXListBox*, int> items[] = {
       {a->fitPlotFontSize_LB, 3}, {a->temperatureScale_LB, 2},         {a->cursorColor_LB, 2},
@@ -934,16 +934,16 @@ TEST_F(SettingsTest, TheNextStartShowsTheOptionsOfTheLastRun) {
       {a->numRowsInXYTable_LB, 2}, {a->numAutoFindPoints_LB_LB, 7}};
   for (const auto& item : items) {
     item.first->setCurrentItem(item.second);
-    command(item.first, (void*)(FXival)item.second);
+    widgetCommand(item.first, (void*)(FXival)item.second);
   }
   for (CheckMember m : CHECKS) {
     if (!(a->*m)->isEnabled()) continue;  // as a click would leave it
     (a->*m)->setCheck(!(a->*m)->getCheck());
-    command(a->*m, (void*)(FXuval)(a->*m)->getCheck());
+    widgetCommand(a->*m, (void*)(FXuval)(a->*m)->getCheck());
   }
   for (MenuMember m : MENU_CHECKS) {
     (a->*m)->setCheck(!(a->*m)->getCheck());
-    command(a->*m, (void*)(FXuval)(a->*m)->getCheck());
+    widgetCommand(a->*m, (void*)(FXuval)(a->*m)->getCheck());
   }
   a->y_axisScaleFactor->setText("2.5");
   a->lmp_C_TF->setText("25");

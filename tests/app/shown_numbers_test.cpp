@@ -24,8 +24,8 @@ TEST(ShownNumbers, RoundedHalfAwayFromZeroNeverCut) {
   const Case cases[] = {
       // Decimal ties that lie just below the tie in binary.
       {'f', 1, 293.15, "293.2"},
-      {'f', 1, eqn::convertTemperature(0, 1.0), "274.2"},
-      {'f', 1, eqn::convertTemperature(0, 20.0), "293.2"},
+      {'f', 1, EquationRules::convertTemperature(0, 1.0), "274.2"},
+      {'f', 1, EquationRules::convertTemperature(0, 20.0), "293.2"},
       {'f', 2, 1.005, "1.01"},
       {'f', 1, -0.15, "-0.2"},
       // Ties that binary holds exactly go away from zero too.
@@ -42,25 +42,27 @@ TEST(ShownNumbers, RoundedHalfAwayFromZeroNeverCut) {
       {'e', 6, 9.9999995, "1.000000e+01"},
       {'e', 6, -1e100, "-1.000000e+100"},
   };
-  for (const Case& c : cases) EXPECT_EQ(std::string(eqn::roundedText(c.form, c.decimals, c.x).text()), c.text) << c.x;
+  for (const Case& c : cases)
+    EXPECT_EQ(std::string(EquationRules::roundedText(c.form, c.decimals, c.x).text()), c.text) << c.x;
   // More decimals than 15 digits need: the value's own digits.
-  EXPECT_EQ(std::string(eqn::roundedText('f', 20, 0.1).text()), FXStringFormat("%.20f", 0.1).text());
+  EXPECT_EQ(std::string(EquationRules::roundedText('f', 20, 0.1).text()), FXStringFormat("%.20f", 0.1).text());
   // The formats of fields and tables round so.
-  EXPECT_EQ(std::string(eqn::boundaryText(293.15, 0, true, 0.01, false).text()), "293.2");
-  EXPECT_EQ(std::string(eqn::formattedNumber(1, 0.25, false).text()), "0.3");
-  EXPECT_EQ(std::string(eqn::axisNumberText(100.125, 0, 0, false).text()), "100.13");
+  EXPECT_EQ(std::string(EquationRules::boundaryText(293.15, 0, true, 0.01, false).text()), "293.2");
+  EXPECT_EQ(std::string(EquationRules::formattedNumber(1, 0.25, false).text()), "0.3");
+  EXPECT_EQ(std::string(EquationRules::axisNumberText(100.125, 0, 0, false).text()), "100.13");
 }
 
 TEST(ShownNumbers, ValueTextIsTheValueAsATableHoldsIt) {
   // Values a table holds as text read back exactly.
-  const double typed[] = {0.5, 0.519904, 0.539808, eqn::convertTemperature(0, 1.0), 1e-7, 150000, -6.860120914};
+  const double typed[] = {0.5,  0.519904, 0.539808,    EquationRules::convertTemperature(0, 1.0),
+                          1e-7, 150000,   -6.860120914};
   for (double x : typed) {
-    const FXString text = eqn::valueText(x, false);
+    const FXString text = EquationRules::valueText(x, false);
     EXPECT_EQ(std::strtod(text.text(), nullptr), x) << text.text();
   }
   // Others keep 15 significant digits.
   for (double x : {1.0 / 3, 0.1 + 0.2, std::log(7.0)}) {
-    const FXString text = eqn::valueText(x, false);
+    const FXString text = EquationRules::valueText(x, false);
     EXPECT_NEAR(std::strtod(text.text(), nullptr), x, 5e-15 * std::fabs(x)) << text.text();
     EXPECT_LE(text.length(), 17) << text.text();
   }
@@ -71,9 +73,9 @@ TEST(ShownNumbers, ValueTextIsTheValueAsATableHoldsIt) {
   } written[] = {{0.519904, "0.519904"}, {310, "310"},       {150000, "150000"}, {-6.860120914, "-6.860120914"},
                  {1e-7, "1e-07"},        {0.0001, "0.0001"}, {1e15, "1e+15"},    {123456789012345.0, "123456789012345"},
                  {1.0 / 3, "0.333333333333333"}, {0.0, "0"}};
-  for (const auto& c : written) EXPECT_EQ(std::string(eqn::valueText(c.x, false).text()), c.text) << c.x;
-  EXPECT_EQ(std::string(eqn::valueText(eqn::convertTemperature(0, 1.0), false).text()), "274.15");
-  EXPECT_EQ(std::string(eqn::valueText(2.5, true).text()), "2,5");
+  for (const auto& c : written) EXPECT_EQ(std::string(EquationRules::valueText(c.x, false).text()), c.text) << c.x;
+  EXPECT_EQ(std::string(EquationRules::valueText(EquationRules::convertTemperature(0, 1.0), false).text()), "274.15");
+  EXPECT_EQ(std::string(EquationRules::valueText(2.5, true).text()), "2,5");
 }
 
 class ShownResults : public FitWindowFixture {
@@ -125,11 +127,11 @@ TEST_F(ShownResults, TemperaturesInKelvinAreRoundedNotCut) {
   pressFitData();
   ASSERT_EQ(script.count(), 0u) << script.last().text.text();
   for (int r = 0; r < 20; ++r) {
-    const double kelvin = eqn::convertTemperature(0, r + 1.0);
+    const double kelvin = EquationRules::convertTemperature(0, r + 1.0);
     EXPECT_EQ(FXDoubleVal(w->convertedXYValues_TBL->getItemText(r, 0)), kelvin) << cell(w->convertedXYValues_TBL, r, 0);
   }
   // 293.15 lies just below itself in binary: rounded it is 293.2.
-  const double end = eqn::convertTemperature(0, 20.0);
+  const double end = EquationRules::convertTemperature(0, 20.0);
   const double shown = FXDoubleVal(w->eqnFit_TF[0][0]->getText());
   EXPECT_GE(shown, end) << field(w->eqnFit_TF[0][0]);
   EXPECT_LT(shown - end, 0.05 + 1e-9) << field(w->eqnFit_TF[0][0]);

@@ -14,8 +14,8 @@
 using namespace FX;
 
 namespace {
-WindowPlacement wp(int x, int y, int w, int h) {
-  WindowPlacement p;
+StartUp::WindowPlacement wp(int x, int y, int w, int h) {
+  StartUp::WindowPlacement p;
   p.x = x;
   p.y = y;
   p.w = w;
@@ -23,7 +23,7 @@ WindowPlacement wp(int x, int y, int w, int h) {
   return p;
 }
 
-void expectPlacement(const WindowPlacement& got, const WindowPlacement& want) {
+void expectPlacement(const StartUp::WindowPlacement& got, const StartUp::WindowPlacement& want) {
   EXPECT_EQ(got.x, want.x);
   EXPECT_EQ(got.y, want.y);
   EXPECT_EQ(got.w, want.w);
@@ -34,10 +34,10 @@ void expectPlacement(const WindowPlacement& got, const WindowPlacement& want) {
 TEST(WindowPlacementRules, TableOfCases) {
   struct Case {
     const char* what;
-    WindowPlacement stored;
+    StartUp::WindowPlacement stored;
     bool minimized;
     int screenW, screenH;
-    WindowPlacement first, final;
+    StartUp::WindowPlacement first, final;
   } cases[] = {
       {"defaults fit a large screen", wp(150, 100, 1100, 850), false, 1280, 1024, wp(150, 100, 1100, 850),
        wp(150, 100, 1100, 850)},
@@ -70,7 +70,7 @@ TEST(WindowPlacementRules, TableOfCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PlacementSteps s = placeMainWindow(c.stored, c.minimized, c.screenW, c.screenH);
+    StartUp::PlacementSteps s = StartUp::placeMainWindow(c.stored, c.minimized, c.screenW, c.screenH);
     EXPECT_EQ(s.first.x, c.first.x);
     EXPECT_EQ(s.first.y, c.first.y);
     EXPECT_EQ(s.first.w, c.first.w);
@@ -84,11 +84,11 @@ TEST(WindowPlacementRules, TableOfCases) {
 }
 
 TEST(WindowPlacementRules, StartUpSizeGrowsToTheRoomTheControlsNeed) {
-  const WindowPlacement defaults = wp(150, 100, 1100, 850);
+  const StartUp::WindowPlacement defaults = wp(150, 100, 1100, 850);
   struct Case {
     const char* what;
     int wantedW, wantedH, screenW, screenH;
-    WindowPlacement placed;
+    StartUp::WindowPlacement placed;
   } cases[] = {
       {"controls need less than the built-in size", 900, 700, 1280, 1024, wp(150, 100, 1100, 850)},
       {"grown as far as a 1280 x 1024 screen has room, centred", 1700, 1250, 1280, 1024, wp(20, 50, 1240, 924)},
@@ -99,16 +99,16 @@ TEST(WindowPlacementRules, StartUpSizeGrowsToTheRoomTheControlsNeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    expectPlacement(startUpPlacement(defaults, c.wantedW, c.wantedH, c.screenW, c.screenH), c.placed);
+    expectPlacement(StartUp::startUpPlacement(defaults, c.wantedW, c.wantedH, c.screenW, c.screenH), c.placed);
   }
 }
 
 TEST(WindowPlacementRules, SizedToItsContentsWithinTheScreen) {
   struct Case {
     const char* what;
-    WindowPlacement now;
+    StartUp::WindowPlacement now;
     int wantedW, wantedH;
-    WindowPlacement sized;
+    StartUp::WindowPlacement sized;
   } cases[] = {
       {"both fit", wp(150, 100, 1100, 850), 900, 700, wp(150, 100, 900, 700)},
       {"both fit but the window would reach below the screen: it moves up", wp(150, 400, 1100, 850), 900, 800,
@@ -123,19 +123,19 @@ TEST(WindowPlacementRules, SizedToItsContentsWithinTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    expectPlacement(sizeToContents(c.now, c.wantedW, c.wantedH, 1280, 1024), c.sized);
+    expectPlacement(StartUp::sizeToContents(c.now, c.wantedW, c.wantedH, 1280, 1024), c.sized);
   }
 }
 
 // Under a window manager the rules count its frame: the title bar and the
 // borders stay on the screen with the client area.
 TEST(WindowPlacementRules, AWindowManagersFrameStaysOnTheScreen) {
-  FrameExtents frame;
+  StartUp::FrameExtents frame;
   frame.left = 4;
   frame.right = 4;
   frame.top = 24;  // the title bar
   frame.bottom = 6;
-  const auto expectFrameOnScreen = [&](const WindowPlacement& p, int screenW, int screenH) {
+  const auto expectFrameOnScreen = [&](const StartUp::WindowPlacement& p, int screenW, int screenH) {
     EXPECT_GE(p.x - frame.left, 0);
     EXPECT_GE(p.y - frame.top, 0);
     EXPECT_LE(p.x + p.w + frame.right, screenW);
@@ -143,9 +143,9 @@ TEST(WindowPlacementRules, AWindowManagersFrameStaysOnTheScreen) {
   };
   struct SizeCase {
     const char* what;
-    WindowPlacement now;
+    StartUp::WindowPlacement now;
     int wantedW, wantedH, screenW, screenH;
-    WindowPlacement sized;
+    StartUp::WindowPlacement sized;
   } sizes[] = {
       {"too tall: all the height the frame leaves, its title bar at the top", wp(100, 100, 1500, 900), 1500, 1400,
        1920, 1080, wp(100, 24, 1500, 1050)},
@@ -160,72 +160,54 @@ TEST(WindowPlacementRules, AWindowManagersFrameStaysOnTheScreen) {
   };
   for (const SizeCase& c : sizes) {
     SCOPED_TRACE(c.what);
-    const WindowPlacement p = sizeToContents(c.now, c.wantedW, c.wantedH, c.screenW, c.screenH, frame);
+    const StartUp::WindowPlacement p =
+        StartUp::sizeToContents(c.now, c.wantedW, c.wantedH, c.screenW, c.screenH, frame);
     expectPlacement(p, c.sized);
     expectFrameOnScreen(p, c.screenW, c.screenH);
   }
 
   // A stored whole-screen size from the client area alone.
-  const PlacementSteps s = placeMainWindow(wp(0, 0, 1280, 1024), false, 1280, 1024, frame);
+  const StartUp::PlacementSteps s = StartUp::placeMainWindow(wp(0, 0, 1280, 1024), false, 1280, 1024, frame);
   expectPlacement(s.first, wp(54, 74, 1280, 1024));
   expectPlacement(s.final, wp(54, 74, 1172, 894));
   expectFrameOnScreen(s.final, 1280, 1024);
   // A stored y of 0 puts the title bar above the screen: it comes down.
-  expectPlacement(placeMainWindow(wp(60, 0, 800, 600), false, 1280, 1024, frame).final, wp(60, 74, 800, 600));
+  expectPlacement(StartUp::placeMainWindow(wp(60, 0, 800, 600), false, 1280, 1024, frame).final, wp(60, 74, 800, 600));
 
   // The start-up size grows within the screen less the frame, centred.
-  const WindowPlacement grown = startUpPlacement(wp(150, 100, 1100, 850), 1700, 1250, 1280, 1024, frame);
+  const StartUp::WindowPlacement grown =
+      StartUp::startUpPlacement(wp(150, 100, 1100, 850), 1700, 1250, 1280, 1024, frame);
   expectPlacement(grown, wp(24, 74, 1232, 894));
   expectFrameOnScreen(grown, 1280, 1024);
 }
 
 TEST(WindowPlacementRules, TheFrameAroundTheClientArea) {
-  const FrameExtents f = frameAround(101, 120, 800, 600, 100, 100, 802, 625);
+  const StartUp::FrameExtents f = StartUp::frameAround(101, 120, 800, 600, 100, 100, 802, 625);
   EXPECT_EQ(f.left, 1);
   EXPECT_EQ(f.right, 1);
   EXPECT_EQ(f.top, 20);
   EXPECT_EQ(f.bottom, 5);
   // A window that does not hold the client area is no frame.
-  const FrameExtents none = frameAround(101, 120, 800, 600, 300, 100, 802, 625);
+  const StartUp::FrameExtents none = StartUp::frameAround(101, 120, 800, 600, 300, 100, 802, 625);
   EXPECT_EQ(none.left + none.right + none.top + none.bottom, 0);
 }
 
-TEST(XYValuesTableKeys, PercentDifferenceColumnSwallowsTyping) {
-  struct Case {
-    FXuint code, state;
-    int column;
-    bool swallowed;
-  } cases[] = {
-      {KEY_5, 0, 3, true},            // a digit in "% difference" does nothing
-      {KEY_v, CONTROLMASK, 3, false}, // Control+V is passed on
-      {KEY_c, 0, 3, false},           // "c" is passed on
-      {KEY_c, CONTROLMASK, 3, false}, // so is Control+C
-      {KEY_C, 0, 3, true},            // upper-case C is not the letter c's code
-      {KEY_5, 0, 2, false},           // other columns take every key
-      {KEY_Delete, 0, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    EXPECT_EQ(swallowXYValuesTableKey(c.code, c.state, c.column), c.swallowed);
-  }
-}
-
-TEST(ToolkitVersion, TheRunningToolkitPasses) { checkToolkitVersion(fxversion); }
+TEST(ToolkitVersion, TheRunningToolkitPasses) { StartUp::checkToolkitVersion(fxversion); }
 
 TEST(ToolkitVersionDeathTest, AnotherVersionStopsTheProgram) {
   const FXuchar other[3] = {1, 7, 50};
-  EXPECT_DEATH(checkToolkitVersion(other), "FOX Library mismatch");
+  EXPECT_DEATH(StartUp::checkToolkitVersion(other), "FOX Library mismatch");
 }
 
 TEST(HomeDirectory, FromHomeOrThePasswordEntry) {
   const char* saved = getenv("HOME");
   std::string keep = saved ? saved : "";
   setenv("HOME", "/some/where/home", 1);
-  EXPECT_STREQ(userHomeDirectory().text(), "/some/where/home");
+  EXPECT_STREQ(StartUp::userHomeDirectory().text(), "/some/where/home");
   unsetenv("HOME");
   struct passwd* pw = getpwuid(getuid());
   ASSERT_NE(pw, nullptr);
-  EXPECT_STREQ(userHomeDirectory().text(), pw->pw_dir);
+  EXPECT_STREQ(StartUp::userHomeDirectory().text(), pw->pw_dir);
   if (saved) setenv("HOME", keep.c_str(), 1);
 }
 

@@ -140,20 +140,20 @@ TEST(EquationRules, VariableCarriesTheTemperatureConversion) {
                           "(A2-27315E-2)*9/5+32"};
   for (int scale = 0; scale < 6; ++scale) {
     const std::string c = cells[scale];
-    EXPECT_EQ(std::string(eqn::convertedCellText(scale, "A2").text()), c);
-    EXPECT_EQ(std::string(eqn::variableName(" a2 ", false, 0, scale).text()), "(" + c + ")") << scale;
-    EXPECT_EQ(std::string(eqn::variableName("a2", false, 1, scale).text()), "LN(" + c + ")") << scale;
-    EXPECT_EQ(std::string(eqn::variableName("a2", false, 2, scale).text()), "(" + c + ")") << scale;
-    EXPECT_EQ(std::string(eqn::variableName("a2", false, 3, scale).text()), "LN(" + c + ")") << scale;
-    EXPECT_EQ(std::string(eqn::variableName("a2", false, 4, scale).text()), "(1/(" + c + "))") << scale;
+    EXPECT_EQ(std::string(EquationRules::convertedCellText(scale, "A2").text()), c);
+    EXPECT_EQ(std::string(EquationRules::variableName(" a2 ", false, 0, scale).text()), "(" + c + ")") << scale;
+    EXPECT_EQ(std::string(EquationRules::variableName("a2", false, 1, scale).text()), "LN(" + c + ")") << scale;
+    EXPECT_EQ(std::string(EquationRules::variableName("a2", false, 2, scale).text()), "(" + c + ")") << scale;
+    EXPECT_EQ(std::string(EquationRules::variableName("a2", false, 3, scale).text()), "LN(" + c + ")") << scale;
+    EXPECT_EQ(std::string(EquationRules::variableName("a2", false, 4, scale).text()), "(1/(" + c + "))") << scale;
     // The Larson-Miller fit takes its temperatures as they are; the simple
     // format's x is the fitted variable; without a cell there is none.
-    EXPECT_STREQ(eqn::variableName("a2", false, 5, scale).text(), "A2");
-    EXPECT_STREQ(eqn::variableName("a2", true, 0, scale).text(), "x");
-    EXPECT_STREQ(eqn::variableName("", false, 0, scale).text(), "");
+    EXPECT_STREQ(EquationRules::variableName("a2", false, 5, scale).text(), "A2");
+    EXPECT_STREQ(EquationRules::variableName("a2", true, 0, scale).text(), "x");
+    EXPECT_STREQ(EquationRules::variableName("", false, 0, scale).text(), "");
   }
-  EXPECT_STREQ(eqn::variableName("a2", false, 0, -1).text(), "A2");
-  EXPECT_STREQ(eqn::variableName("a2", false, 4, 6).text(), "(1/A2)");
+  EXPECT_STREQ(EquationRules::variableName("a2", false, 0, -1).text(), "A2");
+  EXPECT_STREQ(EquationRules::variableName("a2", false, 4, 6).text(), "(1/A2)");
 }
 
 class TemperatureFormulas : public FitWindowFixture {
@@ -232,7 +232,7 @@ TEST_F(TemperatureFormulas, FormulaEvaluatedOnTheUsersColumnGivesTheFit) {
       std::vector<Row> rows;
       for (int i = 0; i < 12; ++i) {
         const double x = conversion.from + (conversion.to - conversion.from) * i / 11;
-        rows.push_back({x, modelY(type, eqn::convertTemperature(conversion.scale, x)), 0});
+        rows.push_back({x, modelY(type, EquationRules::convertTemperature(conversion.scale, x)), 0});
       }
       typeXY(rows);
       click(w->curveFitType_RB[type]);
@@ -241,7 +241,7 @@ TEST_F(TemperatureFormulas, FormulaEvaluatedOnTheUsersColumnGivesTheFit) {
       const std::string formula = field(w->excelEqn_TF[0]);
       ASSERT_FALSE(w->coefficients_TBL[0]->getItemText(0, 2).empty()) << formula;
       keepForSpreadsheet(formula, rows, TEMPERATURE_CONVERSION_NAMES[conversion.scale].text());
-      const std::string cellText = eqn::convertedCellText(conversion.scale, "A2").text();
+      const std::string cellText = EquationRules::convertedCellText(conversion.scale, "A2").text();
       EXPECT_NE(formula.find(cellText), std::string::npos) << formula;
       for (const Row& row : rows) {
         const double value = FormulaValue(formula, "A2", row.a).evaluate();

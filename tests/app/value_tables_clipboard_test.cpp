@@ -38,18 +38,17 @@ public:
 FXDEFMAP(TextOwner) TextOwnerMap[] = {FXMAPFUNC(SEL_CLIPBOARD_REQUEST, 0, TextOwner::onClipboardRequest)};
 FXIMPLEMENT(TextOwner, FXFrame, TextOwnerMap, ARRAYNUMBER(TextOwnerMap))
 
-class ValueTablesPaste : public MainWindowFixture {
+class ValueTablesPaste : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     owner = new TextOwner(w->xyValuesTabFrame);
     owner->create();
   }
   void TearDown() override {
     if (owner && owner->hasClipboard()) owner->releaseClipboard();
-    delete w;
+    OneWindowFixture::TearDown();
   }
   long paste() { return w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_PASTE), nullptr); }
   // Ctrl+V pressed in the Larson-Miller table.
@@ -61,7 +60,6 @@ protected:
   }
   static std::string cell(Table_lom2* t, int r, int c) { return t->getItemText(r, c).text(); }
 
-  Quillgrid* w = nullptr;
   TextOwner* owner = nullptr;
 };
 

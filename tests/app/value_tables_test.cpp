@@ -40,99 +40,112 @@ TEST(ValueTableRules, RowCountOfTheXYTables) {
     const char* item;
     int rows;
   } cases[] = {{"100", 100}, {"1,000", 1000}, {"10,000", 10000}, {"50", 100}, {"many", 100}, {"", 100}};
-  for (const auto& c : cases) EXPECT_EQ(xyTableRowCount(c.item), c.rows) << c.item;
+  for (const auto& c : cases) EXPECT_EQ(ValueTableRules::xyTableRowCount(c.item), c.rows) << c.item;
 }
 
 TEST(ValueTableRules, TheSmallestRowCountThatHoldsTheRowsNeeded) {
   const std::vector<FXString> items = {"100", "500", "1,000", "10,000"};
-  EXPECT_EQ(xyTableItemWithRows(items, 1), 0);
-  EXPECT_EQ(xyTableItemWithRows(items, 100), 0);
-  EXPECT_EQ(xyTableItemWithRows(items, 101), 1);
-  EXPECT_EQ(xyTableItemWithRows(items, 502), 2);
-  EXPECT_EQ(xyTableItemWithRows(items, 10000), 3);
-  EXPECT_EQ(xyTableItemWithRows(items, 10001), -1);
-  EXPECT_EQ(xyTableItemWithRows({}, 1), -1);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 1), 0);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 100), 0);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 101), 1);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 502), 2);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 10000), 3);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows(items, 10001), -1);
+  EXPECT_EQ(ValueTableRules::xyTableItemWithRows({}, 1), -1);
 }
 
 TEST(ValueTableRules, ConvertedHeadersBySourceUnitsAndScaleFactor) {
-  EXPECT_EQ(str(temperatureUnitSuffix(true, true, "F -> C")), " (T, C)");
-  EXPECT_EQ(str(temperatureUnitSuffix(true, true, "C -> K")), " (T, K)");
-  EXPECT_EQ(str(temperatureUnitSuffix(true, true, "K -> F")), " (T, F)");
-  EXPECT_EQ(str(temperatureUnitSuffix(false, true, "F -> C")), "");
-  EXPECT_EQ(str(temperatureUnitSuffix(true, false, "F -> C")), "");
+  EXPECT_EQ(str(ValueTableRules::temperatureUnitSuffix(true, true, "F -> C")), " (T, C)");
+  EXPECT_EQ(str(ValueTableRules::temperatureUnitSuffix(true, true, "C -> K")), " (T, K)");
+  EXPECT_EQ(str(ValueTableRules::temperatureUnitSuffix(true, true, "K -> F")), " (T, F)");
+  EXPECT_EQ(str(ValueTableRules::temperatureUnitSuffix(false, true, "F -> C")), "");
+  EXPECT_EQ(str(ValueTableRules::temperatureUnitSuffix(true, false, "F -> C")), "");
 
-  const auto table = convertedXYHeaders(1, " (T, C)", 2.0);
+  const auto table = ValueTableRules::convertedXYHeaders(1, " (T, C)", 2.0);
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(str(table[0]), "Table x (T, C)");
   EXPECT_EQ(str(table[1]), "Table y (Converted)");
   EXPECT_EQ(str(table[2]), "Fit y");
   EXPECT_EQ(str(table[3]), "% difference");
 
-  const auto image = convertedXYHeaders(0, "", 1.0);
+  const auto image = ValueTableRules::convertedXYHeaders(0, "", 1.0);
   EXPECT_EQ(str(image[0]), "Image x");
   EXPECT_EQ(str(image[1]), "Image y (Original)");
-  EXPECT_EQ(str(convertedXYHeaders(0, "", 1.0000001)[1]), "Image y (Converted)");
+  EXPECT_EQ(str(ValueTableRules::convertedXYHeaders(0, "", 1.0000001)[1]), "Image y (Converted)");
 
-  const auto lmp = convertedXYHeaders(2, " (T, C)", 2.0);
+  const auto lmp = ValueTableRules::convertedXYHeaders(2, " (T, C)", 2.0);
   ASSERT_EQ(lmp.size(), 4u);
   EXPECT_EQ(str(lmp[0]), "LMP/1000");
   EXPECT_EQ(str(lmp[1]), "Stress");
   EXPECT_EQ(str(lmp[2]), "Fit stress");
   EXPECT_EQ(str(lmp[3]), "% difference");
-  EXPECT_TRUE(convertedXYHeaders(3, "", 1.0).empty());
+  EXPECT_TRUE(ValueTableRules::convertedXYHeaders(3, "", 1.0).empty());
 }
 
 TEST(ValueTableRules, TemperaturesSortedAndMatchedWithinOneDegree) {
-  const std::vector<double> sorted = sortedTemperatures("900 700 800 ");
+  const std::vector<double> sorted = ValueTableRules::sortedTemperatures("900 700 800 ");
   ASSERT_EQ(sorted, (std::vector<double>{700, 800, 900}));
-  EXPECT_EQ(matchingTemperature(sorted, 800.6), 1);
-  EXPECT_EQ(matchingTemperature(sorted, 799.4), 1);
-  EXPECT_EQ(matchingTemperature(sorted, 801.0), -1);
-  EXPECT_EQ(matchingTemperature(sorted, 699.0), -1);
-  EXPECT_EQ(matchingTemperature({}, 700), -1);
+  EXPECT_EQ(ValueTableRules::matchingTemperature(sorted, 800.6), 1);
+  EXPECT_EQ(ValueTableRules::matchingTemperature(sorted, 799.4), 1);
+  EXPECT_EQ(ValueTableRules::matchingTemperature(sorted, 801.0), -1);
+  EXPECT_EQ(ValueTableRules::matchingTemperature(sorted, 699.0), -1);
+  EXPECT_EQ(ValueTableRules::matchingTemperature({}, 700), -1);
   // Only words followed by a blank count.
-  EXPECT_EQ(sortedTemperatures("700 800"), (std::vector<double>{700}));
-  EXPECT_TRUE(sortedTemperatures("").empty());
+  EXPECT_EQ(ValueTableRules::sortedTemperatures("700 800"), (std::vector<double>{700}));
+  EXPECT_TRUE(ValueTableRules::sortedTemperatures("").empty());
 }
 
 TEST(ValueTableRules, ZeroRowsAndKeysOfTheLarsonMillerTable) {
-  EXPECT_TRUE(isZeroTimeOrStressRow(0, 5));
-  EXPECT_TRUE(isZeroTimeOrStressRow(5, 0));
-  EXPECT_TRUE(isZeroTimeOrStressRow(5, 9e-7));
-  EXPECT_TRUE(isZeroTimeOrStressRow(-3, 5));
-  EXPECT_FALSE(isZeroTimeOrStressRow(1e-6, 1e-6));
+  EXPECT_TRUE(ValueTableRules::isZeroTimeOrStressRow(0, 5));
+  EXPECT_TRUE(ValueTableRules::isZeroTimeOrStressRow(5, 0));
+  EXPECT_TRUE(ValueTableRules::isZeroTimeOrStressRow(5, 9e-7));
+  EXPECT_TRUE(ValueTableRules::isZeroTimeOrStressRow(-3, 5));
+  EXPECT_FALSE(ValueTableRules::isZeroTimeOrStressRow(1e-6, 1e-6));
 
   const struct {
     FXuint code, state;
     int column;
     bool dropZeros;
-    LMPKeyAction action;
+    ValueTableRules::LMPKeyAction action;
   } cases[] = {
-      {KEY_7, 0, 3, false, LMPKeyAction::Swallow},
-      {KEY_7, 0, 4, false, LMPKeyAction::Swallow},
-      {KEY_7, 0, 2, false, LMPKeyAction::PassOn},
-      {KEY_c, 0, 3, false, LMPKeyAction::PassOn},
-      {KEY_c, CONTROLMASK, 3, true, LMPKeyAction::PassOn},
-      {KEY_v, CONTROLMASK, 3, true, LMPKeyAction::PasteAndDropZeros},
-      {KEY_v, CONTROLMASK, 0, false, LMPKeyAction::PassOn},
-      {KEY_x, CONTROLMASK, 4, true, LMPKeyAction::PassOn},
+      {KEY_7, 0, 3, false, ValueTableRules::LMPKeyAction::Swallow},
+      {KEY_7, 0, 4, false, ValueTableRules::LMPKeyAction::Swallow},
+      {KEY_7, 0, 2, false, ValueTableRules::LMPKeyAction::PassOn},
+      {KEY_c, 0, 3, false, ValueTableRules::LMPKeyAction::PassOn},
+      {KEY_c, CONTROLMASK, 3, true, ValueTableRules::LMPKeyAction::PassOn},
+      {KEY_v, CONTROLMASK, 3, true, ValueTableRules::LMPKeyAction::PasteAndDropZeros},
+      {KEY_v, CONTROLMASK, 0, false, ValueTableRules::LMPKeyAction::PassOn},
+      {KEY_x, CONTROLMASK, 4, true, ValueTableRules::LMPKeyAction::PassOn},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(lmpTableKeyAction(c.code, c.state, c.column, c.dropZeros), c.action)
+    EXPECT_EQ(ValueTableRules::lmpTableKeyAction(c.code, c.state, c.column, c.dropZeros), c.action)
         << c.code << " " << c.state << " col " << c.column;
+}
+
+TEST(XYValuesTableKeys, PercentDifferenceColumnSwallowsTyping) {
+  struct Case {
+    FXuint code, state;
+    int column;
+    bool swallowed;
+  } cases[] = {
+      {KEY_5, 0, 3, true},            // a digit in "% difference" does nothing
+      {KEY_v, CONTROLMASK, 3, false}, // Control+V is passed on
+      {KEY_c, 0, 3, false},           // "c" is passed on
+      {KEY_c, CONTROLMASK, 3, false}, // so is Control+C
+      {KEY_C, 0, 3, true},            // upper-case C is not the letter c's code
+      {KEY_5, 0, 2, false},           // other columns take every key
+      {KEY_Delete, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(ValueTableRules::swallowXYValuesTableKey(c.code, c.state, c.column), c.swallowed);
+  }
 }
 
 // ---- the tables of a real window
 
-class ValueTables : public MainWindowFixture {
+class ValueTables : public OneWindowFixture {
 protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    w = make();
-  }
-  void TearDown() override { delete w; }
-
   // The Image tab's curve-points table and its backup, made here as that
   // tab would make them.
   void makeCurveTables() {
@@ -154,8 +167,6 @@ protected:
   std::string lmp(int r, int c) { return str(w->lmpData_TBL->getItemText(r, c)); }
 
   long send(FXSelector type, int id, void* ptr = nullptr) { return w->handle(nullptr, FXSEL(type, id), ptr); }
-
-  Quillgrid* w = nullptr;
 };
 
 TEST_F(ValueTables, ColumnLayoutsOfTheXYAndLarsonMillerTables) {

@@ -55,12 +55,11 @@ FXWindow* innermostAt(FXWindow* top, int& x, int& y) {
   }
 }
 
-class WheelScrollTest : public MainWindowFixture {
+class WheelScrollTest : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = window();
     w->show(PLACEMENT_SCREEN);
     // Smaller than every tab's controls, so that each scroll window scrolls.
     ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }));
@@ -86,8 +85,6 @@ protected:
     w->tabBook->setCurrent(tab, TRUE);
     settle(w);
   }
-
-  Quillgrid* w = nullptr;
 };
 
 }  // namespace

@@ -54,17 +54,15 @@ std::vector<FXColor> displayed(FXImage* img) {
   return out;
 }
 
-class WorkingImageTest : public MainWindowFixture {
+class WorkingImageTest : public OneWindowFixture {
 protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
+    OneWindowFixture::SetUp();
     if (IsSkipped()) return;
-    w = make();
     // The mark colours from their radios, as the settings step applies them.
     w->setDataPointColor();
     w->setReferencePointColor();
   }
-  void TearDown() override { delete w; }
 
   // Writes a picture in the format its extension names (any case).
   std::string writeImage(const std::string& name, int width, int height, const Painter& paint = white) {
@@ -100,10 +98,7 @@ protected:
   void mark(int px, int py, FXColor c, int t, int L, bool highlight = false) {
     w->plotPointOnImage(px + w->extraPixels[0], py + w->extraPixels[1], c, t, L, highlight, w->image);
   }
-  long command(FXObject* sender, FXSelector id) { return w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
   std::string label() { return w->rotation_Lbl->getText().text(); }
-
-  Quillgrid* w = nullptr;
 };
 }  // namespace
 

@@ -40,7 +40,7 @@ std::vector<double> noisySine(const std::vector<double>& x) {
 
 struct Fit {
   std::vector<double> fitted;
-  double coef[eqn::MAX_COEFFICIENTS] = {0};
+  double coef[EquationRules::MAX_COEFFICIENTS] = {0};
 };
 Fit fitOf(const std::vector<double>& x, const std::vector<double>& y, int order) {
   Fit f;
@@ -50,15 +50,16 @@ Fit fitOf(const std::vector<double>& x, const std::vector<double>& y, int order)
                                           &adjusted, f.fitted.data()));
   return f;
 }
-eqn::WrittenFit check(const std::vector<double>& x, const std::vector<double>& y, const Fit& f, int order,
-                      int decimals) {
-  return eqn::checkWrittenFit((int)x.size(), x.data(), y.data(), f.fitted.data(), f.coef, order, decimals, 20);
+EquationRules::WrittenFit check(const std::vector<double>& x, const std::vector<double>& y, const Fit& f, int order,
+                                int decimals) {
+  return EquationRules::checkWrittenFit((int)x.size(), x.data(), y.data(), f.fitted.data(), f.coef, order, decimals,
+                                        20);
 }
 
 TEST(WrittenFitRule, WrittenCoefficientIsItsTextReadBack) {
-  EXPECT_EQ(eqn::writtenCoefficient(3.14159265, 2), 3.14);
-  EXPECT_EQ(eqn::writtenCoefficient(-2.5e-7, 3), -2.5e-7);
-  EXPECT_EQ(eqn::writtenCoefficient(1.0 / 3, 20), std::strtod("3.33333333333333314830e-01", nullptr));
+  EXPECT_EQ(EquationRules::writtenCoefficient(3.14159265, 2), 3.14);
+  EXPECT_EQ(EquationRules::writtenCoefficient(-2.5e-7, 3), -2.5e-7);
+  EXPECT_EQ(EquationRules::writtenCoefficient(1.0 / 3, 20), std::strtod("3.33333333333333314830e-01", nullptr));
 }
 
 TEST(WrittenFitRule, WellConditionedFitsCarryAtFewDecimals) {
@@ -69,18 +70,18 @@ TEST(WrittenFitRule, WellConditionedFitsCarryAtFewDecimals) {
     x.push_back(i);
     y.push_back(2.0 * i * i - 3.0 * i + 5);
   }
-  const eqn::WrittenFit exact = check(x, y, fitOf(x, y, 2), 2, 2);
+  const EquationRules::WrittenFit exact = check(x, y, fitOf(x, y, 2), 2, 2);
   EXPECT_TRUE(exact.carries);
   EXPECT_TRUE(exact.r2Defined);
   const std::vector<double> sx = scatteredX(200, 0, 10), sy = noisySine(sx);
-  const eqn::WrittenFit noisy = check(sx, sy, fitOf(sx, sy, 3), 3, 2);
+  const EquationRules::WrittenFit noisy = check(sx, sy, fitOf(sx, sy, 3), 3, 2);
   EXPECT_TRUE(noisy.carries);
   EXPECT_LE(noisy.writtenR2, noisy.fitR2 + 1e-12);
   EXPECT_GT(noisy.writtenR2, noisy.fitR2 - 0.01 * (1 - noisy.fitR2));
 
   // Equal y: R² is not defined, and the constant is carried.
   const std::vector<double> flat(10, 1.23456);
-  const eqn::WrittenFit constant = check(x, flat, fitOf(x, flat, 3), 3, 2);
+  const EquationRules::WrittenFit constant = check(x, flat, fitOf(x, flat, 3), 3, 2);
   EXPECT_TRUE(constant.carries);
   EXPECT_FALSE(constant.r2Defined);
 }
@@ -90,7 +91,7 @@ TEST(WrittenFitRule, HighPowersFarFromZeroNeedDigitsOrCannotBeCarried) {
   // Order 10 loses its fit at 6 decimals; the decimals named are the
   // fewest that carry it.
   const Fit tenth = fitOf(x, y, 10);
-  const eqn::WrittenFit at6 = check(x, y, tenth, 10, 6);
+  const EquationRules::WrittenFit at6 = check(x, y, tenth, 10, 6);
   EXPECT_FALSE(at6.carries);
   EXPECT_LT(at6.writtenR2, at6.fitR2 - 0.01 * (1 - at6.fitR2));
   ASSERT_GT(at6.decimalsThatCarry, 6);
@@ -98,7 +99,7 @@ TEST(WrittenFitRule, HighPowersFarFromZeroNeedDigitsOrCannotBeCarried) {
   EXPECT_FALSE(check(x, y, tenth, 10, at6.decimalsThatCarry - 1).carries);
   // Order 15 is not carried even by the coefficients as a double holds
   // them, evaluated as a spreadsheet does.
-  const eqn::WrittenFit fifteenth = check(x, y, fitOf(x, y, 15), 15, 20);
+  const EquationRules::WrittenFit fifteenth = check(x, y, fitOf(x, y, 15), 15, 20);
   EXPECT_FALSE(fifteenth.carries);
   EXPECT_EQ(fifteenth.decimalsThatCarry, -1);
 }

@@ -4,7 +4,7 @@
 
 #include "WheelScroll.h"
 
-using namespace wheelscroll;
+using namespace WheelScroll;
 
 TEST(WheelScrollRules, ANotchIsATenthOfTheViewAtLeastThirtyPixelsAndAtMostTheView) {
   struct Case {
