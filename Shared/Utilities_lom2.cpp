@@ -15,6 +15,7 @@
 #include <FXTextCodec.h>
 
 #include "ModalSeam.h"
+#include "ReplaceFile.h"
 #include "Win10StyleColors.h"
 
 using namespace FX;
@@ -711,25 +712,6 @@ FXBMPImage* offscreenCopy(FXApp* app, const FXDrawable* source, const FXImage* i
   return bmp;
 }
 
-// Writes the bytes to the file; 0 when they all are, else the reason (an
-// errno value) of the first failure.
-int writeWhole(const FXString& fileName, const FXuchar* data, FXuval size) {
-  FXFile file;
-  if (!file.open(fileName, FXIO::Writing)) return errno ? errno : EIO;
-  int error = 0;
-  FXuval written = 0;
-  while (written < size) {
-    const FXival w = file.writeBlock(data + written, static_cast<FXival>(size - written));
-    if (w <= 0) {
-      error = w < 0 && errno ? errno : ENOSPC;  // nothing written: no room
-      break;
-    }
-    written += static_cast<FXuval>(w);
-  }
-  if (!file.close() && !error) error = errno ? errno : EIO;
-  return error;
-}
-
 }  // namespace
 
 bool Utilities_lom2::saveImageToFile(FXApp* app, const FXDrawable* drawable, const FXString& fileName) {
@@ -755,10 +737,17 @@ bool Utilities_lom2::saveImageToFile(FXApp* app, const FXDrawable* drawable, con
   FXuval capacity = 0;
   memory.takeBuffer(data, capacity);
   memory.close();
-  const int error = !encoded || !data || length <= 0 ? ENOMEM : writeWhole(fileName, data, static_cast<FXuval>(length));
+  // The file takes the picture's place only once it is completely
+  // written: a failed write leaves an existing file as it was.
+  bool written = false;
+  if (!encoded || !data || length <= 0)
+    errno = ENOMEM;
+  else
+    written = ReplaceFile::replaceFile(fileName, data, static_cast<std::size_t>(length));
+  const int error = written ? 0 : errno;
   FXFREE(&data);
   errno = error;
-  return error == 0;
+  return written;
 }
 
 // The picture drawn off-screen and read back goes onto the clipboard (as

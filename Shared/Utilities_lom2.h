@@ -196,9 +196,10 @@ public:
   static bool saveFile(FX::FXTopWindow* owner, const FX::FXString& title, const FX::FXString& patternList,
                        const FX::FXString& defaultFileName, const FX::FXString& directory, FX::FXString* fileName);
 
-  // Writes the drawable's picture as a BMP file (whatever the extension);
-  // false when the copy cannot be made or the file cannot be opened or
-  // completely written, with errno saying why.
+  // Writes the drawable's picture as a BMP file (whatever the extension)
+  // through ReplaceFile::replaceFile, so a failed write leaves an existing
+  // file as it was; false when the copy cannot be made or the file cannot
+  // be completely written, with errno saying why.
   static bool saveImageToFile(FX::FXApp* app, const FX::FXDrawable* drawable, const FX::FXString& fileName);
 
   // Render the picture into an off-screen BMP image and put it on the

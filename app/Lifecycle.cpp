@@ -11,7 +11,7 @@
 #include "ModalSeam.h"
 #include "PixelUpload.h"
 #include "Quillgrid.h"
-#include "SettingsRules.h"
+#include "ReplaceFile.h"
 #include "StartUp.h"
 #include "Table_lom2.h"
 #include "WidgetHelpers.h"
@@ -168,7 +168,7 @@ void Quillgrid::setDefaults() {
   // it is made with).
 
   // What saves of the settings killed at an earlier leaving left behind.
-  SettingsRules::removeStaleTemporaryFiles(INI_FILE);
+  ReplaceFile::removeStaleTemporaryFiles(INI_FILE);
   placementFromDefaults = !readIniFile(INI_FILE, false);
   if (placementFromDefaults) {
     resize(MADE_WIDTH, MADE_HEIGHT);

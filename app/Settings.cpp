@@ -12,6 +12,7 @@
 #include "MenuRules.h"
 #include "ModalSeam.h"
 #include "Quillgrid.h"
+#include "ReplaceFile.h"
 #include "SettingsRules.h"
 #include "Table_lom2.h"
 #include "TextField_lom2.h"
@@ -650,7 +651,7 @@ void Quillgrid::putSettingsDefaults(SettingsDefaultsStep step) {
   }
 }
 
-bool Quillgrid::writeSettingsFile(const FXString& path) { return SettingsRules::replaceFile(path, settingsText()); }
+bool Quillgrid::writeSettingsFile(const FXString& path) { return ReplaceFile::replaceFile(path, settingsText()); }
 
 void Quillgrid::writeIniFile(const FXString& fileName) { writeSettingsFile(fileName); }
 

@@ -1,8 +1,8 @@
 // The text format of the settings file and of data files, kept apart from
 // the widgets: one "<key>value" line per entry, ended by a line feed, no
 // header, comments, quoting or escaping. These functions split and build
-// such lines, read the values of the compound entries and replace a file
-// on disk without ever leaving it half written.
+// such lines and read the values of the compound entries; the files are
+// written through ReplaceFile.
 #ifndef QUILLGRID_SETTINGSRULES_H
 #define QUILLGRID_SETTINGSRULES_H
 
@@ -115,30 +115,6 @@ int colorDiffButton(int tolerance);
 // The number text of a numeric field as read from a file: trimmed; true
 // when it is a finite decimal number.
 bool numberText(const FX::FXString& value, FX::FXString& text);
-
-// Replaces the file at path by text. The text goes to a new file in the
-// same directory first, which then takes the file's place, so a failed
-// write leaves the previous file as it was. A new file gets 0666 reduced
-// by the file-creation mask, an existing one keeps its permissions, a
-// symbolic link keeps pointing at the file it names, and a file that may
-// not be written is left alone. False when nothing was replaced, with
-// errno saying why. The temporary files of the same target that saves
-// killed mid-write left behind are removed first
-// (removeStaleTemporaryFiles).
-bool replaceFile(const FX::FXString& path, const FX::FXString& text);
-
-// Removes the temporary files of replaceFile that saves of the file at
-// path (the file a symbolic link there names) left behind when they were
-// killed before they finished: those of its name pattern, regular files of
-// this user, that no running save holds. A save holds its file locked
-// while it writes; an empty file younger than a minute is kept as well
-// (its save may not have locked it yet), and where files cannot be
-// locked, any file younger than a minute. Nothing else is touched.
-void removeStaleTemporaryFiles(const FX::FXString& path);
-
-// The name pattern of replaceFile's temporary files: "." + the target's
-// name + "." + six letters or digits, in the target's directory.
-bool isTemporaryFileOf(const FX::FXString& entryName, const FX::FXString& targetName);
 
 }  // namespace SettingsRules
 

@@ -244,4 +244,24 @@ TEST_F(ExportTest, FileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(script.count(), 3u);
 }
 
+// An export onto an existing file that cannot be completely written (no
+// room past 100 bytes) is reported and leaves that file as it was, with no
+// temporary file beside it.
+TEST_F(ExportTest, AFailedExportLeavesTheExistingFileAsItWas) {
+  showImage(8, 8, FXRGB(9, 9, 9));
+  const std::string old = std::string("BM") + std::string(500, 'o');
+  qgtest::writeFile("plot.bmp", old);
+  qgtest::ModalScript script;
+  {
+    qgtest::FileSizeLimit limit(100);
+    writeFile("plot.bmp");
+  }
+  ASSERT_EQ(script.count(), 1u);
+  EXPECT_STREQ(script.last().caption.text(), "File error");
+  EXPECT_STREQ(script.last().text.text(),
+               "File \"plot.bmp\" could not be written (File too large), try a different name.");
+  EXPECT_EQ(qgtest::readFile("plot.bmp"), old);
+  EXPECT_EQ(qgtest::filesStartingWith(".plot.bmp"), 0);
+}
+
 }  // namespace

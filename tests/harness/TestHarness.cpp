@@ -1,5 +1,6 @@
 #include "TestHarness.h"
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,16 @@ std::string readFile(const std::string& name) {
 }
 
 bool fileExists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
+
+int filesStartingWith(const std::string& prefix) {
+  DIR* d = opendir(".");
+  if (!d) return 0;
+  int n = 0;
+  while (const struct dirent* entry = readdir(d))
+    if (std::string(entry->d_name).compare(0, prefix.size(), prefix) == 0) ++n;
+  closedir(d);
+  return n;
+}
 
 FileSizeLimit::FileSizeLimit(long bytes) {
   struct rlimit r;

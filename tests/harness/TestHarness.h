@@ -40,6 +40,9 @@ bool testdataRequired();
 std::string writeFile(const std::string& name, const std::string& bytes);
 std::string readFile(const std::string& name);
 bool fileExists(const std::string& name);
+// How many entries of the working directory have names that begin with
+// prefix (hidden ones included).
+int filesStartingWith(const std::string& prefix);
 
 // Makes a fresh empty directory and makes it the working directory for
 // its lifetime (settings and data files are read from the working

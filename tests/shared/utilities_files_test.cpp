@@ -481,11 +481,47 @@ TEST(UtilitiesImages, WriteFailuresAreReported) {
   source.fill(FXRGB(10, 200, 30));
   source.create();
   EXPECT_FALSE(U::saveImageToFile(app, &source, "no/such/dir/shot.bmp"));  // cannot be opened
-  EXPECT_FALSE(U::saveImageToFile(app, &source, "/dev/full"));             // every write fails
+  EXPECT_FALSE(U::saveImageToFile(app, &source, "/dev/full"));             // not a regular file
   EXPECT_FALSE(U::saveImageToFile(app, nullptr, "shot.bmp"));
   FXImage notOnDisplay(app, nullptr, IMAGE_KEEP | IMAGE_OWNED, 4, 4);
   EXPECT_FALSE(U::saveImageToFile(app, &notOnDisplay, "shot.bmp"));
   EXPECT_FALSE(qgtest::fileExists("shot.bmp"));
+}
+
+// A write that cannot complete (here: the file may not grow past 1000
+// bytes, as on a full disk) leaves the file there as it was and no
+// temporary file; a complete one replaces it and keeps its permissions.
+TEST(UtilitiesImages, AnExistingFileIsReplacedOnlyByACompleteWrite) {
+  QG_REQUIRE_DISPLAY();
+  qgtest::TempDir dir;
+  FXApp* app = qgtest::app();
+  FXImage source(app, nullptr, IMAGE_KEEP | IMAGE_OWNED, 40, 30);
+  source.fill(FXRGB(10, 200, 30));
+  source.create();
+  const std::string old = std::string("BM") + std::string(3000, 'o');
+  qgtest::writeFile("old.bmp", old);
+  ASSERT_EQ(chmod("old.bmp", 0640), 0);
+
+  bool saved = true;
+  int error = 0;
+  {
+    qgtest::FileSizeLimit limit(1000);
+    saved = U::saveImageToFile(app, &source, "old.bmp");
+    error = errno;
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(qgtest::readFile("old.bmp"), old);
+  EXPECT_EQ(qgtest::filesStartingWith(".old.bmp"), 0);
+
+  ASSERT_TRUE(U::saveImageToFile(app, &source, "old.bmp"));
+  const std::string written = qgtest::readFile("old.bmp");
+  EXPECT_EQ(written.substr(0, 2), "BM");
+  EXPECT_NE(written, old);
+  struct stat st;
+  ASSERT_EQ(stat("old.bmp", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(qgtest::filesStartingWith(".old.bmp"), 0);
 }
 
 // The off-screen copies put nothing on the clipboard; they must cope with
