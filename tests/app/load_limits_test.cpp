@@ -99,14 +99,21 @@ TEST(SandboxedDecode, WorkMeanwhileLongerThanTheTimeLimitKeepsAGoodPicture) {
   limits.timeoutMs = 300;
   ImageDecode::DecodedPixels px;
   bool decodedMeanwhile = false;
+  bool outlastedTheLimit = false;
+  const auto start = std::chrono::steady_clock::now();
   const ImageDecode::Outcome outcome =
       ImageDecode::decodeImageFile(path.c_str(), "png", &px, limits, [&](int, int) {
         decodedMeanwhile = qgtest::runEventsUntil(nullptr, [&] {
           return px.capacity() >= expected.size() && std::equal(expected.begin(), expected.end(), px.data());
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // A time limit counted from the start of the decode would have run
+        // out twice over by the end of this work.
+        outlastedTheLimit = qgtest::runEventsUntil(nullptr, [&] {
+          return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(2 * limits.timeoutMs);
+        });
       });
   EXPECT_TRUE(decodedMeanwhile) << "the decoding process handed over no picture";
+  EXPECT_TRUE(outlastedTheLimit);
   ASSERT_EQ(outcome, ImageDecode::DECODED);
   ASSERT_EQ(px.width(), 60);
   ASSERT_EQ(px.height(), 40);
