@@ -157,7 +157,7 @@ void Quillgrid::traceBetweenLastTwoPoints() {
     putRowsBack(picked, lastWritten);
     showTracedRow(l);
     reportNothingTraced(written);
-  } else if (end != AutoFindRules::TraceEnd::AtEndPoint && !keepTraceThatEndedAway(end, p2, picked, lastWritten)) {
+  } else if (end != AutoFindRules::TraceEnd::AtEndPoint && !keepTraceThatEndedAway(end, lastFound, p2, picked, lastWritten)) {
     putRowsBack(picked, lastWritten);
     showTracedRow(l);
   } else {
@@ -242,12 +242,17 @@ FXString realValuesOf(const FXString& x, const FXString& y) {
 }
 }  // namespace
 
-bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
-                                       int lastWritten) {
+bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point lastFound,
+                                       AutoFindRules::Point p2, const TracedRows& picked, int lastWritten) {
   Table_lom2* t = curveData_TBL;
-  const int endX = t->toInt(lastWritten, 3), endY = t->toInt(lastWritten, 4);
+  // The point the trace was judged by: the last it found, which the table
+  // holds as its last row unless it fell between two recorded points.
+  const int endX = lastFound.x, endY = lastFound.y;
+  const bool endInTable =
+      t->toInt(lastWritten, 3) == endX && std::fabs(t->toDouble(lastWritten, 4) - lastFound.yd) < 1e-3;
   const int cols = t->getNumColumns();
-  const FXString endValues = realValuesOf(t->getItemText(lastWritten, 0), t->getItemText(lastWritten, 1));
+  const FXString endValues =
+      endInTable ? realValuesOf(t->getItemText(lastWritten, 0), t->getItemText(lastWritten, 1)) : FXString::null;
   const FXString pickedValues = realValuesOf(picked.cells[cols], picked.cells[cols + 1]);
   const int distance = int(std::lround(std::hypot(double(endX - p2.x), double(endY - p2.y))));
   const bool stopped = end == AutoFindRules::TraceEnd::StoppedShort;

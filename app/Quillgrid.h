@@ -736,8 +736,9 @@ public:
   // The question on a trace that ended away from the picked end point p2
   // (how, by AutoFindRules::judgeTraceEnd); true when the user keeps the
   // traced points.
-  bool keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
-                              int lastWritten);
+  // lastFound is the last point the trace found, which it was judged by.
+  bool keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point lastFound, AutoFindRules::Point p2,
+                              const TracedRows& picked, int lastWritten);
   // Cells of a curve-points row, each followed by "|".
   FX::FXString curveRowText(int row);
   void setSearchLengthButtonColor(int k);

@@ -6,6 +6,7 @@
 // in use; one that ends where it should asks nothing.
 #include <fxkeys.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,31 @@ TEST_F(TraceOutcomeTest, ATraceCaughtByALegendLineSaysWhereItStopped) {
       << str(text);
   EXPECT_TRUE(has(text, "a legend")) << str(text);
   expectPickedPointsBack();
+}
+
+// With few points asked for, the trace records a point only every 38
+// columns, and the end of the legend line falls between two of them: the
+// box gives where the trace was lost (the last pixel it found), not the
+// last point it recorded before that.
+TEST_F(TraceOutcomeTest, TheBoxGivesTheLastPixelFoundThoughItWasNotRecorded) {
+  open(crossing::lineWithLegend());
+  w->numAutoFindPoints_LB_LB->setCurrentItem(0, FALSE);  // 10 points
+  pickOnA();
+  qgtest::ModalScript script;
+  script.press(MBOX_CLICKED_NO);
+  trace();
+  ASSERT_EQ(script.count(), 1u);
+  const FXString& text = script.last().text;
+  const int ex = w->extraPixels[0], ey = w->extraPixels[1];
+  const int lastRecorded = t->toInt(w->getLastRowWithData(), 3) - ex;
+  ASSERT_LT(lastRecorded, crossing::LEGEND_LAST) << "the end of the legend line was recorded";
+  EXPECT_TRUE(has(text, str(FXStringFormat("The trace stopped at x px %d, y px %d,", ex + crossing::LEGEND_LAST,
+                                           ey + crossing::LEGEND_ROW))))
+      << str(text);
+  EXPECT_TRUE(has(text, str(FXStringFormat("\n%d pixels from the end point",
+                                           int(std::lround(std::hypot(END_COLUMN - crossing::LEGEND_LAST,
+                                                                      crossing::rowOfA(END_COLUMN) - crossing::LEGEND_ROW)))))))
+      << str(text);
 }
 
 // A trace that finds nothing (a picture too low for the search length, or
