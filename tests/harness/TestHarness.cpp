@@ -237,6 +237,11 @@ RealModals& RealModals::click(FXuint answer) {
   return *this;
 }
 
+RealModals& RealModals::close() {
+  actions_.push_back([](FXTopWindow* t) { t->handle(t, FXSEL(SEL_CLOSE, 0), nullptr); });
+  return *this;
+}
+
 RealModals& RealModals::acceptFile(const FXString& filename) {
   actions_.push_back([filename](FXTopWindow* t) {
     FXFileDialog* d = dynamic_cast<FXFileDialog*>(t);

@@ -124,6 +124,7 @@ public:
   RealModals& operator=(const RealModals&) = delete;
   RealModals& key(FX::FXuint code);
   RealModals& click(FX::FXuint answer);  // the button giving MBOX_CLICKED_*
+  RealModals& close();                   // the title bar's close
   RealModals& acceptFile(const FX::FXString& filename);
   // Titles of the windows that opened, in order.
   std::vector<std::string> titles;
