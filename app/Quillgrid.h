@@ -969,7 +969,11 @@ public:
   void setXYValuesTableHeaders();
   void clearHiddenLMPStuffTable();
   void clearLMPErrorFromTable();
+  // The results of the fit shown, gone with the data they were fitted on:
+  // the next fit is a new one, whose warning is shown.
   void clearCurveFitData();
+  // The results of the fit shown, cleared by a run before it fits again.
+  void clearFitResults();
   void assignLMPcellColorIcons(FX::FXString temperatures);
   // The same for the points of series 0 taken from the given table rows
   // (point k from row rows[k]); rows not listed get no icon.
@@ -1427,6 +1431,9 @@ public:
   // same fit written the same way) does not show it; a run whose
   // equations carry their fits clears it.
   FX::FXString fitWarningTold;
+  // The "# decimals" of the fit shown (-1: none shown); choosing the same
+  // again does not fit again.
+  int decimalsOfFit = -1;
   // The y scale factor the last run read: a factor entered that does not
   // differ from it needs no new fit.
   double scaleFactorOfFit = 1.0;

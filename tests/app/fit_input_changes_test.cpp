@@ -81,9 +81,10 @@ protected:
 };
 
 // Order 8 on x = 66..100 loses its fit at 6 decimals. The warning shows
-// at the first fit; choosing "6" again, or fitting again, repeats the same
-// fit and says nothing; decimals that carry the fit and then 6 again are
-// a change, told once.
+// at the first fit; choosing "6" again fits nothing again, and fitting
+// again repeats the same fit and says nothing; decimals that carry the fit
+// and then 6 again are a change, told once. Data cleared and typed anew
+// give a new fit, told again.
 TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   typeScattered();
   choose(w->maxFitOrder_LB, 15);
@@ -96,7 +97,7 @@ TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   choose(w->numOfDecimalsInCoefficients_LB, 6);
   choose(w->numOfDecimalsInCoefficients_LB, 6);
   pressFitData();
-  EXPECT_EQ(runs, before + 3);  // each choice fits again ...
+  EXPECT_EQ(runs, before + 1);  // only "Fit data" fits again ...
   EXPECT_EQ(warnings(), 1u);    // ... and the same warning is not shown again
   EXPECT_EQ(script.count(), 1u);
 
@@ -110,6 +111,12 @@ TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   w->handle(w->decreaseFitOrder_Btn[0], FXSEL(SEL_COMMAND, Quillgrid::ID_DECREASE_FIT_ORDER), nullptr);
   ASSERT_EQ(w->fit_order[0], 7);
   EXPECT_EQ(warnings(), 3u);
+
+  // "Clear table", as its button sends it.
+  w->handle(w->xyValues_TBL, FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_XY_VALUES_TABLE), nullptr);
+  typeScattered();
+  pressFitData();
+  EXPECT_EQ(warnings(), 4u);
 }
 
 // The y scale factor: a text edited back to the factor of the fit shown,
