@@ -917,9 +917,14 @@ public:
   // the XY values table does not hold: the points that leaving the
   // program would lose, as the settings keep the XY values table only.
   std::vector<int> curvePointsNotInXYValues() const;
+  // Picked points without real values (the axes not defined, or a
+  // "Recal data" that failed): leaving loses them too, and they cannot go
+  // into the XY values table.
+  int curvePointsWithoutValues() const;
   // Before leaving, with such points: asks whether to keep them at the end
   // of the XY values table (the default), to leave without them, or to
-  // stay. True when the window may go.
+  // stay; with points that have no real values only, whether to leave
+  // without them or to stay (the default). True when the window may go.
   bool keepPickedPointsBeforeLeaving();
   // Writes the x and y values of those curve rows after the last row of
   // the XY values table that holds anything, giving the table more rows

@@ -249,3 +249,29 @@ TEST_F(LeavingWithPoints, AFullXYValuesTableGetsTheRowsTheKeptPointsNeed) {
   ASSERT_EQ(next->xyValues_TBL->getNumRows(), 1000);
   EXPECT_EQ(xyRows(next.get(), 0, rows + 2), xyRows(w, 0, rows + 2));
 }
+
+// Points whose real values a failed "Recal data" emptied cannot go into
+// the Xy Values table: Quit says so and offers to stay (the default) or to
+// leave without them.
+TEST_F(LeavingWithPoints, PointsWithoutRealValuesAskToStayOrToLeaveWithoutThem) {
+  pickPoints();
+  w->axisDataPoints_TBL[0]->setItemText(1, 0, "3OO");
+  qgtest::ModalScript script;
+  script.press(MBOX_CLICKED_OK);  // the box of the value that is no number
+  w->handle(w, FXSEL(SEL_COMMAND, Quillgrid::ID_RECAL_DATA), nullptr);
+  ASSERT_EQ(script.count(), 1u);
+  ASSERT_EQ(w->curvePointsWithoutValues(), 3);
+  ASSERT_TRUE(w->curvePointsNotInXYValues().empty());
+
+  script.press(MBOX_CLICKED_CANCEL).press(MBOX_CLICKED_QUIT);
+  ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT), true));
+  ASSERT_EQ(script.count(), 3u);
+  for (size_t k = 1; k < 3; ++k) {
+    const ModalSeam::Request& box = script.requests()[k];
+    EXPECT_EQ(str(box.caption), "Unsaved curve points");
+    EXPECT_EQ(box.buttons, (FXuint)MBOX_QUIT_CANCEL);
+    EXPECT_EQ(box.defaultAnswer, (FXuint)MBOX_CLICKED_CANCEL);
+    EXPECT_NE(str(box.text).find("3 picked points have no real values"), std::string::npos) << str(box.text);
+  }
+  EXPECT_TRUE(w->xyValues_TBL->isEmpty(0, 0));
+}
