@@ -1229,27 +1229,18 @@ public:
   // coefficient tables and equation texts
   int getCurveFitOrderFromLabel(FX::FXString label);
   void setFitOrderLabels(int zone, FX::FXLabel* label, int n);
-  int getZoneIndex(double* b, double x);
-  bool acceptPointInFittingZone(int i, int zoneOfI, int z, int* first, int overlap);
-  double getScaledYvalue(double y);
-  double getConvertedTemperature(double x);
   bool checkDataSourceIsSetCorrectly();
   int getNumberOfRowsWithData();
-  double getLMP(double T, double C, double t);
   FX::FXString getFormattedNumber(int decimals, double x);
-  int getNumDecimals(double x);
   FX::FXString getFormattedBoundaryValueForOutput(double x);
   FX::FXString getFormattedNumberFoxAxis(int axis, double x);
   void setUpCurveCoefficientsTable(int zone);
   void clearCoefficientsTable(int zone);
   void fillCoefficientsTable(int zone, int order, double* coef);
-  // Zones not fitted (fitted[j] false; null: all were) are left out.
-  void fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16], double s10,
-                                      const bool* fitted = nullptr);
   // Writes adjusted coefficients into row 2 of the zones' coefficient
-  // tables (the zones not fitted left out, as above).
+  // tables; zones not fitted (fitted[j] false; null: all were) are left
+  // out.
   void writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted);
-  FX::FXString getEquation(int zone, FX::FXString variable, bool adjusted);
   FX::FXString getVariableName(bool pointDecimals = false);
   void hideEqnFitTableRow(int row);
   void showEqnFitTableRow(int row);

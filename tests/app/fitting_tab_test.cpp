@@ -370,7 +370,6 @@ TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
   EXPECT_STREQ(t->getItemText(1, 13).text(), "1.50e+00");
   EXPECT_STREQ(t->getItemText(0, 3).text(), "");
   EXPECT_GT(t->getColumnWidth(0), 0);
-  EXPECT_STREQ(w->getEquation(0, "x", false).text(), "eqns[0] = 1.50e+00*x^2 - 2.00e-01*x + 3.00e+00");
 
   // Filled with zeros: C3..C15 of row 0 and columns 0..12 of row 1.
   w->fillEmptyCellsWithZeros_Chk->setCheck(TRUE);
@@ -379,19 +378,20 @@ TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
   for (int c = 0; c < 13; ++c) EXPECT_STREQ(t->getItemText(1, c).text(), "0.0") << c;
   EXPECT_STREQ(t->getItemText(1, 14).text(), "-2.00e-01");
 
-  // Anchor -1 leaves the adjusted rows as they were.
-  w->numEquations = 2;
+  // The adjusted rows: each fitted zone's coefficients up to its order,
+  // none for a zone not fitted.
+  w->numEquations = 3;
   w->fit_order[1] = 1;
-  double zones[6][16] = {{0.0, 1.0}, {10.0, 1.0}};
-  double b[3] = {0.0, 2.0, 4.0};
-  int exponents[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  w->fit_order[2] = 1;
+  const double adjusted[6][16] = {{3.0, -0.2, 1.5}, {-10.0, 1.0}, {7.0, 7.0}};
+  const bool fitted[6] = {true, true, false};
   w->clearCoefficientsTable(-1);
-  w->fillAdjustedCoefficientsTables(-1, exponents, b, zones, 1.0);
-  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "");
-  w->fillAdjustedCoefficientsTables(0, exponents, b, zones, 1.0);
-  EXPECT_STREQ(w->coefficients_TBL[0]->getItemText(2, 1).text(), "1.00e+00");
-  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "0.00e+00");  // 10 + (2 - 12)
-  EXPECT_STREQ(w->getEquation(1, "x", true).text(), "eqns[1] = 1.00e+00*x + 0.00e+00");
+  w->writeAdjustedCoefficients(adjusted, fitted);
+  EXPECT_STREQ(w->coefficients_TBL[0]->getItemText(2, 2).text(), "1.50e+00");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "-1.00e+01");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 1).text(), "1.00e+00");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 2).text(), "");
+  EXPECT_STREQ(w->coefficients_TBL[2]->getItemText(2, 0).text(), "");
 }
 
 TEST_F(FittingTabTest, ZoneLimitFieldsAndMarkerSpacing) {
