@@ -21,10 +21,6 @@ using namespace WidgetHelpers;
 namespace {
 const FXColor MARKED_GREEN = argb(0xFF00C800);
 const FXColor MARKED_YELLOW = argb(0xFFFFFF00);
-const int DEFAULT_SEARCH_LENGTH_BUTTON = 2;  // 30 pixels
-const int DEFAULT_COLOR_DIFF_BUTTON = 1;     // "M", 50
-const int MIN_SEARCH_LENGTH = 10;
-const int MAX_SEARCH_LENGTH = 100;
 const char* UNKNOWN_CURVE_TXT = "Unknown curve definition error. Check your point definitions.";
 
 // The working image as the scans see it: its client-side pixels (which
@@ -313,7 +309,7 @@ void Quillgrid::setDefaultForSearchLength() {
 
 void Quillgrid::checkLineWidth() {
   searchLength = lineThickness_TF ? FXIntVal(lineThickness_TF->getText(), 10) : 0;
-  if (searchLength < MIN_SEARCH_LENGTH || searchLength > MAX_SEARCH_LENGTH) setDefaultForSearchLength();
+  if (!searchLengthAccepted(searchLength)) setDefaultForSearchLength();
 }
 
 void Quillgrid::setDefaultForColorDiff() {
@@ -367,7 +363,13 @@ long Quillgrid::onCmdSearchLocation(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
-bool Quillgrid::colorDiffAccepted(int tolerance) { return tolerance >= 25 && tolerance <= 100; }
+bool Quillgrid::colorDiffAccepted(int tolerance) {
+  return tolerance >= COLOR_DIFFS[0] && tolerance <= COLOR_DIFFS[NUM_COLOR_DIFFS - 1];
+}
+
+bool Quillgrid::searchLengthAccepted(int length) {
+  return length >= SEARCH_LENGTHS[0] && length <= SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1];
+}
 
 void Quillgrid::defineColorDiff() {
   colorTol = colorTol_TF ? FXIntVal(colorTol_TF->getText(), 10) : 0;

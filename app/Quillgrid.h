@@ -708,6 +708,8 @@ public:
   void defineColorDiff();
   // A colour tolerance the point search accepts (25..100, bounds included).
   static bool colorDiffAccepted(int tolerance);
+  // A search length between the shortest and the longest of its buttons.
+  static bool searchLengthAccepted(int length);
   // Each channel of c within colorTol of curveRGB (strictly).
   bool colorsMatch(FX::FXColor c);
   // The scanner over the working image in the current search direction,
