@@ -36,6 +36,8 @@ protected:
   long command(FX::FXObject* sender, FX::FXSelector id) {
     return w->handle(sender, FXSEL(FX::SEL_COMMAND, id), nullptr);
   }
+  // The "Fit data" button of w pressed.
+  long pressFitData() { return command(w->fitData_Btn, Quillgrid::ID_FIT_DATA); }
   // The left button pressed on pixel (ix, iy) of w's picture, with the
   // pointer there and the modifier keys of `state` held, as the image view
   // hands the press to the window.

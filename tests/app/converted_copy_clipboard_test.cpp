@@ -50,7 +50,7 @@ TEST_F(ConvertedCopy, XIsCopiedAsTheTableHoldsIt) {
     w->xAxisIsTemperature_Chk->setCheck(c.kelvin);
     w->handle(w->xAxisIsTemperature_Chk, FXSEL(SEL_COMMAND, Quillgrid::ID_X_IS_TEMPERATURE), nullptr);
     setOrder(0, 1);
-    w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr);
+    pressFitData();
     ASSERT_EQ(script.count(), 0u) << script.last().text.text();
 
     w->handle(w->copyConvertedTableAll_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_COPY_CONVERTED_TABLE), nullptr);

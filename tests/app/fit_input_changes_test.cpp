@@ -58,7 +58,6 @@ protected:
       }
     ADD_FAILURE() << "no item " << number;
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // 400 scattered points on x = 66..100, y about sin(x / 5).
   void typeScattered() {
     std::vector<Row> rows;

@@ -25,7 +25,6 @@ protected:
     qgtest::writeFile("conversionFactors.txt", "\"in -> mm\" 25.4\r\n\"ksi -> MPa\" 6.894757\r\n");
     ASSERT_TRUE(w->readConversionFactors());
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   static void click(FXWindow* widget, FXuint button = LEFTBUTTON) { qgtest::clickOn(widget, button); }
   // Chooses the entry whose text starts with `entry` from the scale-factor
   // pop-up that a right click on the field opens.

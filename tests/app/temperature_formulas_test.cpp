@@ -180,7 +180,6 @@ protected:
     }
   }
   static void click(FXWindow* widget) { qgtest::clickOn(widget); }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   qgtest::ModalScript script;
 };
 
