@@ -10,6 +10,18 @@
 #include "SettledWindow.h"
 #include "TestHarness.h"
 
+namespace qgtest {
+
+// Runs the event loop until the display and the loop have caught up, then
+// lays the window out as the loop does when it is idle (which the test loop
+// never is).
+inline void settleAndLayOut(FX::FXWindow* window) {
+  ASSERT_TRUE(settle());
+  window->layout();
+}
+
+}  // namespace qgtest
+
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -25,7 +25,6 @@ protected:
     qgtest::writeFile("conversionFactors.txt", "\"in -> mm\" 25.4\r\n\"ksi -> MPa\" 6.894757\r\n");
     ASSERT_TRUE(w->readConversionFactors());
   }
-  static void click(FXWindow* widget, FXuint button = LEFTBUTTON) { qgtest::clickOn(widget, button); }
   // Chooses the entry whose text starts with `entry` from the scale-factor
   // pop-up that a right click on the field opens.
   void chooseScaleFactor(qgtest::ModalScript& script, const char* entry) {
@@ -44,7 +43,7 @@ protected:
       visit(r.popup);
       return 0;
     });
-    click(w->y_axisScaleFactor, RIGHTBUTTON);
+    qgtest::clickOn(w->y_axisScaleFactor, RIGHTBUTTON);
     EXPECT_TRUE(chosen) << entry;
   }
   void typeScaleFactor(const char* digits) {
@@ -95,7 +94,7 @@ TEST_F(RefitOnInput, ScaleFactorAndTemperatureChangesFitAgainWhenAFitIsShown) {
   EXPECT_NEAR(w->plotDataY[0][9], 350, 1e-9);
 
   // "x is T" clicked: x in C becomes K (x + 273.15).
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   ASSERT_TRUE(w->xAxisIsTemperature_Chk->getCheck());
   ASSERT_EQ(w->temperatureScale_LB->getCurrentItem(), 0);  // C -> K
   const double T = 273.15;
@@ -108,7 +107,7 @@ TEST_F(RefitOnInput, ScaleFactorAndTemperatureChangesFitAgainWhenAFitIsShown) {
   expectFit(2 * (2 * b * b - 3 * b + 5), 2 * (4 * a * b - 3 * a), 2 * 2 * a * a, 1e-6);
 
   // And unchecked again.
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   ASSERT_FALSE(w->xAxisIsTemperature_Chk->getCheck());
   expectFit(10, -6, 4, 1e-9);
   EXPECT_EQ(script.count(), 1u);  // the pop-up, and no box
@@ -122,7 +121,7 @@ TEST_F(RefitOnInput, ChangesWithoutAFitShownStartNoRun) {
   qgtest::ModalScript script;
   chooseScaleFactor(script, "in -> mm");
   typeScaleFactor("3");
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   w->temperatureScale_LB->setCurrentItem(1, TRUE);
   EXPECT_EQ(script.count(), 1u);  // the pop-up only
   EXPECT_EQ(cell(w->coefficients_TBL[0], 0, 0), "");
