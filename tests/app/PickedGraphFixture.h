@@ -16,6 +16,7 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
+#include "WidgetInput.h"
 
 class PickedGraphFixture : public OneWindowFixture {
 protected:
@@ -65,16 +66,6 @@ protected:
     return w->imageView->handle(w->imageView, FXSEL(type, 0), &ev);
   }
   void keyUp(FX::FXuint code) { key(code, 0, FX::SEL_KEYRELEASE); }
-  // A button (or any widget taking clicks) pressed and released with the
-  // mouse.
-  static void press(FX::FXWindow* b) {
-    FX::FXEvent ev;
-    ev.type = FX::SEL_LEFTBUTTONPRESS;
-    ev.code = FX::LEFTBUTTON;
-    b->handle(b, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &ev);
-    ev.type = FX::SEL_LEFTBUTTONRELEASE;
-    b->handle(b, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &ev);
-  }
   // The command a button sends when clicked (for tool-bar buttons, which
   // may not be on the screen in a window of the test's size).
   static void command(FX::FXButton* b) {
@@ -110,11 +101,7 @@ protected:
   }
   // Chooses the entry of that text in a pop-up menu handed to the seam.
   static FX::FXuint choose(ModalSeam::Request& r, const char* entry) {
-    for (FX::FXWindow* c = r.popup ? r.popup->getFirst() : nullptr; c; c = c->getNext()) {
-      FX::FXMenuCommand* m = dynamic_cast<FX::FXMenuCommand*>(c);
-      if (m && m->getText() == entry && m->getTarget())
-        m->getTarget()->handle(m, FXSEL(FX::SEL_COMMAND, m->getSelector()), nullptr);
-    }
+    EXPECT_TRUE(qgtest::chooseMenuEntry(r.popup, entry)) << entry;
     return 0;
   }
   // A mouse button pressed and released over row r of a table, given to

@@ -59,7 +59,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
   std::vector<std::pair<int, int>> picked;
   const std::string saved = dir.path() + "/kept.qwr";
   const std::vector<Question> questions = {
-      {"Reset all", [&] { pickPoints(); picked = points(); }, [&] { press(w->resetAll_Btn); },
+      {"Reset all", [&] { pickPoints(); picked = points(); }, [&] { qgtest::clickOn(w->resetAll_Btn); },
        [&] { return points() == picked; }, {"Reset all"}},
       {"Open image file", [&] { pickPoints(); picked = points(); },
        [&] { command(Quillgrid::ID_OPEN_IMAGE_FILE); },
@@ -68,11 +68,11 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
       {"Restore data",
        [&] {
          pickPoints();
-         press(w->clearData_Btn);
+         qgtest::clickOn(w->clearData_Btn);
          click(300, 100);
          picked = points();
        },
-       [&] { press(w->restoreData_Btn); }, [&] { return points() == picked; }, {"Restore data"}},
+       [&] { qgtest::clickOn(w->restoreData_Btn); }, [&] { return points() == picked; }, {"Restore data"}},
       {"Copy image x/y data",
        [&] {
          pickPoints();
@@ -134,7 +134,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
   {
     qgtest::RealModals real;
     real.click(MBOX_CLICKED_YES);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     EXPECT_EQ(real.titles, std::vector<std::string>(1, "Reset all"));
   }
   EXPECT_TRUE(points().empty());

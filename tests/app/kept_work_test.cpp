@@ -207,7 +207,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
   for (int i = 0; i < 4; ++i) click(100 + 40 * i, 200 - 20 * i);
   const Points old = points();
   ASSERT_EQ(old.size(), 4u);
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   ASSERT_TRUE(points().empty());
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
   click(300, 100);
@@ -217,7 +217,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
   // No keeps the table as it is, and the data can still be restored.
   qgtest::ModalScript script;
   script.press(MBOX_CLICKED_NO);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   ASSERT_EQ(script.count(), 1u);
   EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
   EXPECT_EQ(script.last().buttons & 0xF0000000u, (FXuint)MBOX_YES_NO);
@@ -231,7 +231,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
 
   // Yes replaces them.
   script.press(MBOX_CLICKED_YES);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(script.count(), 2u);
   EXPECT_EQ(points(), old);
   EXPECT_FALSE(w->restoreData_Btn->isEnabled());

@@ -60,7 +60,7 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
     // The user's click comes after the copy in the other program.
     qgtest::catchUpWithTheDisplay(w->imageView);
     qgtest::ModalScript script;
-    press(c.button);
+    qgtest::clickOn(c.button);
     EXPECT_EQ(clipboardText(), "copied elsewhere");
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::INFORMATION_BOX);
@@ -74,7 +74,7 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   t->setItemText(0, 1, "7");
   qgtest::catchUpWithTheDisplay(w->imageView);
   qgtest::ModalScript script;
-  press(w->copyY_Btn);
+  qgtest::clickOn(w->copyY_Btn);
   EXPECT_EQ(clipboardText(), "7\n");
   EXPECT_EQ(script.count(), 0u);
 }

@@ -41,7 +41,7 @@ protected:
     return false;
   }
   // A click on the curve colour box: the press and release it gets.
-  void colourBoxClick() { press(w->curve_color); }
+  void colourBoxClick() { qgtest::clickOn(w->curve_color); }
   // A second picture with the same axes as the first.
   std::string writeOtherPicture() {
     std::vector<FXColor> p(WIDTH * HEIGHT, FXRGB(255, 255, 240));
@@ -122,10 +122,10 @@ TEST_F(PointsKept, ACancelledColourPickBringsNoPointsOfAnotherPicture) {
 TEST_F(PointsKept, ACancelledColourPickLeavesTheTableAndItsBackupAsTheyWere) {
   defineAxes();
   const Points first = pick({{100, 200}, {150, 180}});
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   const Points second = pick({{250, 120}, {120, 190}, {180, 170}});
   ASSERT_EQ(second.size(), 3u);
-  press(w->orderPoints_Btn);  // the x header carries the ordered mark
+  qgtest::clickOn(w->orderPoints_Btn);  // the x header carries the ordered mark
   w->clearWhenDefiningNewCurveColor_Chk->setCheck(TRUE);
   const Cells table = cells(t), backup = cells(w->curveDataBackup_TBL), heads = headers(t);
   const bool restore = w->restoreData_Btn->isEnabled(), order = w->orderPoints_Btn->isEnabled();
@@ -146,7 +146,7 @@ TEST_F(PointsKept, ACancelledColourPickLeavesTheTableAndItsBackupAsTheyWere) {
 
   // "Restore data" still brings back the points of the earlier clear.
   script.press(MBOX_CLICKED_YES);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), first);
 }
 
@@ -159,7 +159,7 @@ TEST_F(PointsKept, AnotherPictureAsksFirstAndNoLeavesEverythingAsItWas) {
     ASSERT_TRUE(w->loadImage("graph.png"));
     defineAxes();
     pick({{100, 200}, {150, 180}});
-    press(w->clearData_Btn);
+    qgtest::clickOn(w->clearData_Btn);
     pick({{200, 160}});
     const FXImage* picture = w->image;
     const std::string name = w->imageFileName.text();
@@ -191,30 +191,30 @@ TEST_F(PointsKept, AnotherPictureAsksFirstAndNoLeavesEverythingAsItWas) {
 TEST_F(PointsKept, ResetAllAsksWhilePointsCanBeLost) {
   defineAxes();
   const Points picked = pick({{100, 200}, {150, 180}, {200, 160}});
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_NO);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
     EXPECT_EQ(std::string(script.last().caption.text()), "Reset all");
   }
   EXPECT_TRUE(w->restoreData_Btn->isEnabled()) << "the backup of \"Clear data\" is kept";
   EXPECT_TRUE(w->axisDataType_RB[4]->getCheck()) << "the axes stay defined";
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), picked);
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_YES);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     EXPECT_EQ(script.count(), 1u);
   }
   EXPECT_FALSE(holdsText(t));
   EXPECT_FALSE(w->restoreData_Btn->isEnabled());
   qgtest::ModalScript script;
-  press(w->resetAll_Btn);
+  qgtest::clickOn(w->resetAll_Btn);
   EXPECT_EQ(script.count(), 0u) << "nothing left to lose";
 }
 
@@ -230,7 +230,7 @@ TEST_F(PointsKept, QuarterAndHalfTurnsKeepThePointsForRestoreData) {
     EXPECT_EQ(script.count(), 0u);
     EXPECT_FALSE(holdsText(t));
     ASSERT_TRUE(w->restoreData_Btn->isEnabled());
-    press(w->restoreData_Btn);
+    qgtest::clickOn(w->restoreData_Btn);
     EXPECT_EQ(cells(t), picked);
   }
 }
@@ -246,7 +246,7 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
       {"reset all", [&] {
          qgtest::ModalScript script;
          script.press(MBOX_CLICKED_YES);
-         press(w->resetAll_Btn);
+         qgtest::clickOn(w->resetAll_Btn);
        }},
       {"another picture", [&] { open(other, false, MBOX_CLICKED_YES); }},
       {"quarter turn", [&] { command(w->rotate90Ccw_TB); }},
@@ -274,11 +274,11 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
   defineAxes();
   pick({{100, 200}, {150, 180}});
   catchUpWithTheDisplay();
-  press(w->copyTable_Btn);
+  qgtest::clickOn(w->copyTable_Btn);
   ASSERT_NE(clipboardText().find('\t'), std::string::npos);
   qgtest::ModalScript script;
   script.press(MBOX_CLICKED_YES);
-  press(w->resetAll_Btn);
+  qgtest::clickOn(w->resetAll_Btn);
   EXPECT_EQ(clipboardText(), " ");
 }
 
@@ -338,7 +338,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_NO);
-    press(w->copyImageDataToXY_Btn);
+    qgtest::clickOn(w->copyImageDataToXY_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
   }
@@ -346,7 +346,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_YES);
-    press(w->copyImageDataToXY_Btn);
+    qgtest::clickOn(w->copyImageDataToXY_Btn);
     EXPECT_EQ(script.count(), 1u);
   }
   EXPECT_EQ(w->xyValues_TBL->getItemText(0, 0), t->getItemText(0, 0));
@@ -355,7 +355,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   // Into an empty table nothing is asked.
   w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_XY_VALUES_TABLE), nullptr);
   qgtest::ModalScript script;
-  press(w->copyImageDataToXY_Btn);
+  qgtest::clickOn(w->copyImageDataToXY_Btn);
   EXPECT_EQ(script.count(), 0u);
   EXPECT_EQ(w->xyValues_TBL->getItemText(0, 0), t->getItemText(0, 0));
 }

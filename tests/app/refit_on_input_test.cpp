@@ -6,7 +6,6 @@
 #include <fxkeys.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "FitWindowFixture.h"
@@ -30,17 +29,7 @@ protected:
   void chooseScaleFactor(qgtest::ModalScript& script, const char* entry) {
     bool chosen = false;
     script.then([&](ModalSeam::Request& r) -> FXuint {
-      std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
-        for (FXWindow* c = parent ? parent->getFirst() : nullptr; c && !chosen; c = c->getNext()) {
-          FXMenuCommand* m = dynamic_cast<FXMenuCommand*>(c);
-          if (m && m->getText().find(entry) == 0) {
-            chosen = true;
-            m->getTarget()->handle(m, FXSEL(SEL_COMMAND, m->getSelector()), nullptr);
-          }
-          visit(c);
-        }
-      };
-      visit(r.popup);
+      chosen = qgtest::chooseMenuEntry(r.popup, entry, qgtest::MenuText::Start);
       return 0;
     });
     qgtest::clickOn(w->y_axisScaleFactor, RIGHTBUTTON);

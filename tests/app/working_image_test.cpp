@@ -704,7 +704,7 @@ protected:
     command(w->referencePointColor_RB[0]);
     w->constrainCursor_Chk->setCheck(FALSE, FALSE);
     w->cursorLocked = false;
-    press(w->extendCursorAll_Chk);
+    qgtest::clickOn(w->extendCursorAll_Chk);
     ASSERT_TRUE(w->extendCursorAll_Chk->getCheck());
   }
   static void command(FXRadioButton* b) {
