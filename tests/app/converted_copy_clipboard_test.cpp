@@ -13,11 +13,6 @@ namespace {
 
 class ConvertedCopy : public FitWindowFixture {
 protected:
-  std::string clipboard() {
-    FXString s;
-    if (!w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s)) return "<nothing>";
-    return s.text();
-  }
   // The first cell of every copied line.
   static std::vector<std::string> firstColumn(const std::string& text) {
     std::vector<std::string> cells;
@@ -54,8 +49,8 @@ TEST_F(ConvertedCopy, XIsCopiedAsTheTableHoldsIt) {
     ASSERT_EQ(script.count(), 0u) << script.last().text.text();
 
     w->handle(w->copyConvertedTableAll_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_COPY_CONVERTED_TABLE), nullptr);
-    const std::vector<std::string> copied = firstColumn(clipboard());
-    ASSERT_EQ(copied.size(), typed.size()) << clipboard();
+    const std::vector<std::string> copied = firstColumn(qgtest::clipboardText(w));
+    ASSERT_EQ(copied.size(), typed.size()) << qgtest::clipboardText(w);
     for (size_t i = 0; i < typed.size(); ++i) {
       const double x = FXDoubleVal(typed[i].c_str());
       // A converted x to 15 significant digits.

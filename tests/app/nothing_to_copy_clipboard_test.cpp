@@ -12,14 +12,7 @@ using namespace FX;
 
 namespace {
 
-class NothingToCopy : public PickedGraphFixture {
-protected:
-  std::string clipboardText() {
-    FXString s;
-    if (!w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s)) return "<nothing>";
-    return s.text();
-  }
-};
+class NothingToCopy : public PickedGraphFixture {};
 
 TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   defineAxes();
@@ -56,12 +49,12 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
     ASSERT_TRUE(c.button->isEnabled());
     qgtest::ForeignClipboard elsewhere("copied elsewhere");
     ASSERT_TRUE(elsewhere.owning());
-    ASSERT_EQ(clipboardText(), "copied elsewhere");
+    ASSERT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     // The user's click comes after the copy in the other program.
     qgtest::catchUpWithTheDisplay(w->imageView);
     qgtest::ModalScript script;
     qgtest::clickOn(c.button);
-    EXPECT_EQ(clipboardText(), "copied elsewhere");
+    EXPECT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::INFORMATION_BOX);
     EXPECT_STREQ(script.last().caption.text(), "Nothing copied");
@@ -75,7 +68,7 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   qgtest::catchUpWithTheDisplay(w->imageView);
   qgtest::ModalScript script;
   qgtest::clickOn(w->copyY_Btn);
-  EXPECT_EQ(clipboardText(), "7\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "7\n");
   EXPECT_EQ(script.count(), 0u);
 }
 

@@ -72,11 +72,6 @@ protected:
   static void command(FXWindow* sender) {
     sender->getTarget()->handle(sender, FXSEL(SEL_COMMAND, sender->getSelector()), nullptr);
   }
-  std::string clipboardText() {
-    FXString s;
-    w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s);
-    return s.text();
-  }
   void catchUpWithTheDisplay() { qgtest::catchUpWithTheDisplay(w->imageView); }
   static size_t questions(const std::vector<ModalSeam::Request>& requests) {
     size_t n = 0;
@@ -263,11 +258,11 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
     pick({{100, 200}, {150, 180}});
     qgtest::ForeignClipboard elsewhere("copied elsewhere");
     ASSERT_TRUE(elsewhere.owning());
-    ASSERT_EQ(clipboardText(), "copied elsewhere");
+    ASSERT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     // The user's command comes after the copy in the other program.
     catchUpWithTheDisplay();
     c.act();
-    EXPECT_EQ(clipboardText(), "copied elsewhere");
+    EXPECT_EQ(qgtest::clipboardText(w), "copied elsewhere");
   }
   // The program's own copy of the old points is blanked as before.
   ASSERT_TRUE(w->loadImage("graph.png"));
@@ -275,11 +270,11 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
   pick({{100, 200}, {150, 180}});
   catchUpWithTheDisplay();
   qgtest::clickOn(w->copyTable_Btn);
-  ASSERT_NE(clipboardText().find('\t'), std::string::npos);
+  ASSERT_NE(qgtest::clipboardText(w).find('\t'), std::string::npos);
   qgtest::ModalScript script;
   script.press(MBOX_CLICKED_YES);
   qgtest::clickOn(w->resetAll_Btn);
-  EXPECT_EQ(clipboardText(), " ");
+  EXPECT_EQ(qgtest::clipboardText(w), " ");
 }
 
 // ---- the Xy Values tab

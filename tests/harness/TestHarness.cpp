@@ -149,6 +149,12 @@ void runFor(int ms) {
   runUntil([&] { return std::chrono::steady_clock::now() >= end; }, ms + WAIT_MS);
 }
 
+std::string clipboardText(FXWindow* reader, FXDragType type) {
+  FXString s;
+  if (!reader->getDNDData(FROM_CLIPBOARD, type, s)) return "<nothing>";
+  return s.text();
+}
+
 FXDEFMAP(DelayedMessage) DelayedMessageMap[] = {
     FXMAPFUNC(SEL_TIMEOUT, DelayedMessage::ID_FIRE, DelayedMessage::onFire)};
 FXIMPLEMENT(DelayedMessage, FXObject, DelayedMessageMap, ARRAYNUMBER(DelayedMessageMap))

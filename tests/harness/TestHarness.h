@@ -89,6 +89,10 @@ bool settle();
 // for something, use runUntil or settle.
 void runFor(int ms);
 
+// The text the X clipboard holds, as `reader` gets it in `type` (UTF-8
+// text unless another type is asked for); "<nothing>" when it holds none.
+std::string clipboardText(FX::FXWindow* reader, FX::FXDragType type = FX::FXWindow::utf8Type);
+
 // Sends a message to a target from a timer, that is from inside whatever
 // event loop (the main loop, a modal loop) runs when it fires. Keep the
 // object alive until then.
