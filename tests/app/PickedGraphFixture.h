@@ -66,10 +66,11 @@ protected:
     return w->imageView->handle(w->imageView, FXSEL(type, 0), &ev);
   }
   void keyUp(FX::FXuint code) { key(code, 0, FX::SEL_KEYRELEASE); }
-  // The command a button sends when clicked (for tool-bar buttons, which
-  // may not be on the screen in a window of the test's size).
-  static void command(FX::FXButton* b) {
-    b->getTarget()->handle(b, FXSEL(FX::SEL_COMMAND, b->getSelector()), (void*)(FX::FXuval)1);
+  // The command a button, check, radio button or menu entry sends to its
+  // target when clicked (for tool-bar buttons and menu entries, which may
+  // not be on the screen in a window of the test's size).
+  static void sendCommandOf(FX::FXWindow* sender) {
+    sender->getTarget()->handle(sender, FXSEL(FX::SEL_COMMAND, sender->getSelector()), (void*)(FX::FXuval)1);
   }
   // The origin, X max and Y max clicked at the axes' ends, and their real
   // values typed: X 0 to 300, Y 0 to 20.

@@ -39,8 +39,6 @@ protected:
     click(200, 160);
     ASSERT_EQ(points().size(), 3u);
   }
-
-  void command(FXSelector id, FXObject* sender = nullptr) { w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
 };
 
 struct Question {
@@ -62,7 +60,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
       {"Reset all", [&] { pickPoints(); picked = points(); }, [&] { qgtest::clickOn(w->resetAll_Btn); },
        [&] { return points() == picked; }, {"Reset all"}},
       {"Open image file", [&] { pickPoints(); picked = points(); },
-       [&] { command(Quillgrid::ID_OPEN_IMAGE_FILE); },
+       [&] { command(nullptr, Quillgrid::ID_OPEN_IMAGE_FILE); },
        [&] { return points() == picked && FXPath::name(w->imageFileName) == "graph.png"; },
        {"Open image file", "Open image file"}, other},
       {"Restore data",
@@ -79,7 +77,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
          w->xyValues_TBL->setItemText(0, 0, "7");
          w->xyValues_TBL->setItemText(0, 1, "70");
        },
-       [&] { command(Quillgrid::ID_COPY_IMAGE_DATA_TO_XY, w->copyImageDataToXY_Btn); },
+       [&] { command(w->copyImageDataToXY_Btn, Quillgrid::ID_COPY_IMAGE_DATA_TO_XY); },
        [&] { return str(w->xyValues_TBL->getItemText(0, 0)) == "7" && w->xyValues_TBL->isEmpty(1, 0); },
        {"Copy image x/y data"}},
       {"# rows in table",
@@ -98,7 +96,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
                 w->numRowsInXYTable_LB->getCurrentItem() == 1;
        },
        {"# rows in table"}},
-      {"Overwrite", [&] { qgtest::writeFile(saved, "keep me"); }, [&] { command(Quillgrid::ID_SAVE_DATA_FILE); },
+      {"Overwrite", [&] { qgtest::writeFile(saved, "keep me"); }, [&] { command(nullptr, Quillgrid::ID_SAVE_DATA_FILE); },
        [&] { return qgtest::readFile(saved) == "keep me"; }, {"Save datafile", "Overwrite", "Save datafile"}, saved},
       {"Clear image file list", [&] { w->updateRecentlyUsedFileList("/pictures/a.png", 0); },
        [&] { w->handle(w->clearRecentFiles_MC[0], FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_RECENT_FILES), nullptr); },
@@ -210,7 +208,7 @@ TEST_F(LeavingWithPoints, TheTitleBarCloseAsksTooEscapeStaysAndDontSaveLeavesWit
 
 TEST_F(LeavingWithPoints, PointsAlreadyInTheXYValuesTableAskNothingAndNewOnesAreCounted) {
   pickPoints();
-  command(Quillgrid::ID_COPY_IMAGE_DATA_TO_XY, w->copyImageDataToXY_Btn);
+  command(w->copyImageDataToXY_Btn, Quillgrid::ID_COPY_IMAGE_DATA_TO_XY);
   ASSERT_EQ(xyRows(w, 0, 3), pointValues());
   EXPECT_TRUE(w->curvePointsNotInXYValues().empty());
   // A point picked since the copy is not kept yet; only it goes on.

@@ -68,7 +68,7 @@ TEST_F(KeptWork, FineRotationKeepsTheTypedAxisValues) {
   click(200, 150);
   ASSERT_EQ(points().size(), 1u);
 
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   ASSERT_EQ(w->rotationAngle, 25);
   // The reference points moved with the picture and are clicked again;
   // their typed values stay, as after a quarter turn.
@@ -95,11 +95,11 @@ TEST_F(KeptWork, FineRotationKeepsTheTypedAxisValues) {
   EXPECT_NEAR(t->toDouble(0, 1), 10.0, 1e-9);
 
   // Right after the origin click a rotation keeps the origin too.
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   ASSERT_EQ(w->nextAxisDataType, 0);
   click(50, 250);
   ASSERT_TRUE(w->axisDataType_RB[1]->getCheck());
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   EXPECT_EQ(w->axisDataPoints_TBL[0]->toInt(0, 1), 50 + w->extraPixels[0]);
   EXPECT_EQ(str(w->axisDataPoints_TBL[0]->getItemText(1, 0)), "300");
   EXPECT_EQ(script.count(), 0u);

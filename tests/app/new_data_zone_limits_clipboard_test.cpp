@@ -68,7 +68,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
     qgtest::ForeignClipboard elsewhere(rowsText(0.5, 100, 200));
     ASSERT_TRUE(elsewhere.owning());
     qgtest::ModalScript script;
-    command(w->paste_TB);
+    sendCommandOf(w->paste_TB);
     ASSERT_EQ(w->xyValues_TBL->getItemText(199, 0), "100");
   }
   fitData();

@@ -61,16 +61,13 @@ protected:
     if (recent) {
       w->updateRecentlyUsedFileList(path.c_str(), 0);
       script.press(answer);
-      command(w->recentFiles_MC[0][0]);
+      sendCommandOf(w->recentFiles_MC[0][0]);
     } else {
       script.acceptFile(path.c_str()).press(answer);
       w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_OPEN_IMAGE_FILE), nullptr);
     }
     w->getExtraPixels();
     return script.requests();
-  }
-  static void command(FXWindow* sender) {
-    sender->getTarget()->handle(sender, FXSEL(SEL_COMMAND, sender->getSelector()), nullptr);
   }
   void catchUpWithTheDisplay() { qgtest::catchUpWithTheDisplay(w->imageView); }
   static size_t questions(const std::vector<ModalSeam::Request>& requests) {
@@ -221,7 +218,7 @@ TEST_F(PointsKept, QuarterAndHalfTurnsKeepThePointsForRestoreData) {
     ASSERT_EQ(pick({{100, 200}, {150, 180}}).size(), 2u);
     const Cells picked = cells(t);
     qgtest::ModalScript script;
-    command(turn);
+    sendCommandOf(turn);
     EXPECT_EQ(script.count(), 0u);
     EXPECT_FALSE(holdsText(t));
     ASSERT_TRUE(w->restoreData_Btn->isEnabled());
@@ -244,7 +241,7 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
          qgtest::clickOn(w->resetAll_Btn);
        }},
       {"another picture", [&] { open(other, false, MBOX_CLICKED_YES); }},
-      {"quarter turn", [&] { command(w->rotate90Ccw_TB); }},
+      {"quarter turn", [&] { sendCommandOf(w->rotate90Ccw_TB); }},
       {"shift starts drag drawing", [&] {
          ASSERT_EQ(key(KEY_Shift_L), 1);
          ASSERT_TRUE(w->dragMode);
