@@ -158,14 +158,32 @@ protected:
     return out;
   }
   // Leaves by `sel` (Quit or the title bar's close) from the running event
-  // loop, the question answered by `real`; a second try follows when the
-  // first stays. True when the loop ended.
-  bool leave(FXSelector sel, bool secondTry = false) {
-    qgtest::DelayedMessage first(w, sel, 20), second(w, sel, 400);
-    if (!secondTry) qgtest::app()->removeTimeout(&second, qgtest::DelayedMessage::ID_FIRE);
+  // loop, its question answered by the test's script. With `firstStays`, a
+  // first try is made before, straight from the test (its question is
+  // answered in its own modal loop), and the window must stay after it.
+  // True when the loop ended, before the waits' deadline, with the code of
+  // a leaving.
+  bool leave(FXSelector sel, bool firstStays = false) {
+    if (firstStays) {
+      w->handle(w, sel, nullptr);
+      if (!stillOpen(w)) {
+        ADD_FAILURE() << "the window left at the first try";
+        w = nullptr;
+        return false;
+      }
+    }
+    qgtest::LoopWatchdog watchdog;
+    qgtest::DelayedMessage leaving(w, sel, 0);
     const int code = qgtest::app()->run();
-    if (FXSELTYPE(sel) == SEL_CLOSE) w = nullptr;  // the window deleted itself
+    if (FXSELTYPE(sel) == SEL_CLOSE && code == 0) w = nullptr;  // the window deleted itself
     return code == 0;
+  }
+  // The window is still one of the screen's top windows (it was not
+  // deleted).
+  static bool stillOpen(FXWindow* window) {
+    for (FXWindow* c = qgtest::app()->getRootWindow()->getFirst(); c; c = c->getNext())
+      if (c == window) return true;
+    return false;
   }
 };
 
@@ -211,6 +229,13 @@ TEST_F(LeavingWithPoints, PointsAlreadyInTheXYValuesTableAskNothingAndNewOnesAre
   command(w->copyImageDataToXY_Btn, Quillgrid::ID_COPY_IMAGE_DATA_TO_XY);
   ASSERT_EQ(xyRows(w, 0, 3), pointValues());
   EXPECT_TRUE(w->curvePointsNotInXYValues().empty());
+  // With every picked point in the Xy Values table, Quit asks nothing and
+  // leaves.
+  {
+    qgtest::ModalScript none;
+    ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT)));
+    EXPECT_EQ(none.count(), 0u) << str(none.last().text);
+  }
   // A point picked since the copy is not kept yet; only it goes on.
   click(250, 140);
   ASSERT_EQ(w->curvePointsNotInXYValues(), std::vector<int>(1, 3));

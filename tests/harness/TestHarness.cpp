@@ -171,6 +171,18 @@ long DelayedMessage::onFire(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+FXDEFMAP(LoopWatchdog) LoopWatchdogMap[] = {FXMAPFUNC(SEL_TIMEOUT, LoopWatchdog::ID_EXPIRE, LoopWatchdog::onExpire)};
+FXIMPLEMENT(LoopWatchdog, FXObject, LoopWatchdogMap, ARRAYNUMBER(LoopWatchdogMap))
+
+LoopWatchdog::LoopWatchdog() { app()->addTimeout(this, ID_EXPIRE, WAIT_MS); }
+
+LoopWatchdog::~LoopWatchdog() { app()->removeTimeout(this, ID_EXPIRE); }
+
+long LoopWatchdog::onExpire(FXObject*, FXSelector, void*) {
+  app()->exit(STILL_RUNNING);
+  return 1;
+}
+
 // ---- real boxes and dialogs
 
 namespace detail {

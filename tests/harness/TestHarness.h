@@ -112,6 +112,18 @@ private:
   bool fired_ = false;
 };
 
+// While alive, ends the event loop with its own code STILL_RUNNING once
+// its time is up (the waits' deadline, WAIT_MS), so that a loop nothing
+// else would end fails the test instead of hanging it.
+class LoopWatchdog : public FX::FXObject {
+  FXDECLARE(LoopWatchdog)
+public:
+  enum { ID_EXPIRE = 1, STILL_RUNNING = 99 };
+  LoopWatchdog();
+  ~LoopWatchdog();
+  long onExpire(FX::FXObject*, FX::FXSelector, void*);
+};
+
 // While alive, message boxes and dialogs are the real ones of the toolkit,
 // run in their own modal loops, and each one that opens gets the next
 // action of a script, as a user gives it: a key pressed and released in a
