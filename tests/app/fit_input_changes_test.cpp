@@ -42,7 +42,7 @@ protected:
   // elsewhere moves it.
   void leave(FXTextField* field) {
     w->fitData_Btn->setFocus();
-    qgtest::runUntil([field] { return !field->hasFocus(); });
+    EXPECT_TRUE(qgtest::runUntil([field] { return !field->hasFocus(); }));
   }
   // An item of a list box clicked in its drop-down list: the list box
   // tells its target, also when the item was already the current one.

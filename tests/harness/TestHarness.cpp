@@ -194,7 +194,6 @@ FXIMPLEMENT(RealModals, FXObject, RealModalsMap, ARRAYNUMBER(RealModalsMap))
 
 namespace {
 const int LOOK_MS = 10;
-const int STUCK_MS = 30000;
 
 FXButton* buttonAnswering(FXWindow* w, FXuint answer) {
   for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
@@ -281,7 +280,7 @@ long RealModals::onLook(FXObject*, FXSelector, void*) {
       actions_.pop_front();
       action(top);
     }
-  } else if (top && (waitedMs_ += LOOK_MS) > STUCK_MS) {
+  } else if (top && (waitedMs_ += LOOK_MS) > WAIT_MS) {
     unanswered.push_back(top->getTitle().text());
     waitedMs_ = 0;
     cancel(top);

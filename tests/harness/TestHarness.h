@@ -129,8 +129,8 @@ public:
 // action of a script, as a user gives it: a key pressed and released in a
 // message box (Return, Escape), a button of the box clicked, or a file name
 // accepted in a file dialog. A window the script has no action for, or one
-// that the action leaves open for 30 seconds, is closed with Cancel (its
-// title is then also in `unanswered`).
+// that the action leaves open for the waits' deadline (WAIT_MS), is closed
+// with Cancel (its title is then also in `unanswered`).
 class RealModals : public FX::FXObject {
   FXDECLARE(RealModals)
 public:
