@@ -27,7 +27,8 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
     const char* why;
   };
   const Case cases[] = {
-      // The case: text in x, no y.
+      // A first row with text in x and no y: a copy ends at that row, so
+      // nothing is copied.
       {"xy values, row 1 without y",
        [&] {
          w->xyValues_TBL->setItemText(0, 0, "abc");
