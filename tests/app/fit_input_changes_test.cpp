@@ -37,15 +37,12 @@ protected:
     if (w) w->fitStepTimes = nullptr;
     FitWindowFixture::TearDown();
   }
-  static void click(FXWindow* widget) { qgtest::clickOn(widget); }
-  static void typeKey(FXTextField* field, FXuint code, const char* text) { qgtest::typeKey(field, code, text); }
-  static void typeText(FXTextField* field, const char* text) { qgtest::typeText(field, text); }
-  static void typeReturn(FXTextField* field) { typeKey(field, KEY_Return, "\r"); }
+  static void typeReturn(FXTextField* field) { qgtest::typeKey(field, KEY_Return, "\r"); }
   // The keyboard focus moved from a field to another widget, as a click
   // elsewhere moves it.
   void leave(FXTextField* field) {
     w->fitData_Btn->setFocus();
-    qgtest::runUntil([field] { return !field->hasFocus(); });
+    EXPECT_TRUE(qgtest::runUntil([field] { return !field->hasFocus(); }));
   }
   // An item of a list box clicked in its drop-down list: the list box
   // tells its target, also when the item was already the current one.
@@ -58,7 +55,6 @@ protected:
       }
     ADD_FAILURE() << "no item " << number;
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // 400 scattered points on x = 66..100, y about sin(x / 5).
   void typeScattered() {
     std::vector<Row> rows;
@@ -132,12 +128,12 @@ TEST_F(FitInputChanges, LeavingTheScaleFactorUnchangedDoesNotFitAgain) {
 
   factor->setFocus();
   factor->setCursorPos(factor->getText().length());
-  typeText(factor, "5");
-  typeKey(factor, KEY_BackSpace, "\b");
+  qgtest::typeText(factor, "5");
+  qgtest::typeKey(factor, KEY_BackSpace, "\b");
   ASSERT_STREQ(factor->getText().text(), "1.0");
   leave(factor);
   factor->setFocus();
-  typeText(factor, "0");  // 1.00
+  qgtest::typeText(factor, "0");  // 1.00
   leave(factor);
   factor->setFocus();
   leave(factor);
@@ -145,7 +141,7 @@ TEST_F(FitInputChanges, LeavingTheScaleFactorUnchangedDoesNotFitAgain) {
 
   factor->setFocus();
   factor->selectAll();
-  typeText(factor, "2");
+  qgtest::typeText(factor, "2");
   leave(factor);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 2), 4, 1e-9);
@@ -163,14 +159,14 @@ TEST_F(FitInputChanges, SetWithAnEmptyInterceptWaitsForTheValue) {
   FXTextField* intercept = w->equation_Y_intercept_TF;
   ASSERT_TRUE(intercept->getText().empty());
 
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   ASSERT_TRUE(w->setEqnYIntercept_Chk->getCheck());
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
   EXPECT_EQ(runs, before);
   EXPECT_TRUE(intercept->isEnabled());
   EXPECT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
 
-  typeText(intercept, "3");
+  qgtest::typeText(intercept, "3");
   typeReturn(intercept);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 0), 3, 1e-9);
@@ -190,7 +186,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
   pressFitData();
   const int before = runs;
 
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   EXPECT_EQ(runs, before);
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
   ASSERT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
@@ -199,7 +195,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
 
   intercept->setFocus();
   intercept->selectAll();
-  typeText(intercept, "4");
+  qgtest::typeText(intercept, "4");
   leave(intercept);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 0), 4, 1e-9);
@@ -214,7 +210,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
   EXPECT_STREQ(script.last().caption.text(), "Illegal Y-intercept value");
 
   // Unticked: the fit goes free at once.
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   EXPECT_FALSE(w->setEqnYIntercept_Chk->getCheck());
   EXPECT_NEAR(coefficient(0, 0), 5, 1e-9);
   EXPECT_EQ(script.count(), 1u);

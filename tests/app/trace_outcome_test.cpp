@@ -58,14 +58,14 @@ protected:
   // Clicks the two curve points under line A, at columns x1 and x2, and
   // keeps the table's rows as they are then.
   void pickOnA(int x1 = 100, int x2 = END_COLUMN) {
-    press(w->clearData_Btn);
+    qgtest::clickOn(w->clearData_Btn);
     click(x1, crossing::rowOfA(x1) + 10);
     click(x2, crossing::rowOfA(x2) + 10);
     ASSERT_EQ(w->getLastRowWithData(), 1);
     picked[0] = str(w->curveRowText(0));
     picked[1] = str(w->curveRowText(1));
   }
-  void trace() { press(w->autoFindCurve_Btn); }
+  void trace() { qgtest::clickOn(w->autoFindCurve_Btn); }
   // The table is as it was before the trace: the two picked points and
   // nothing after them.
   void expectPickedPointsBack() {
@@ -242,14 +242,14 @@ TEST_F(TraceOutcomeTest, ATraceThatFindsNothingSaysWhatItSearchedWith) {
     for (int x = 0; x < crossing::WIDTH; ++x) low[size_t(y) * crossing::WIDTH + x] = FXRGB(0, 0, 0);
   open(low);
   w->autoFindPoint_Chk->setCheck(FALSE, FALSE);
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   click(150, 45);
   click(450, 45);
   picked[0] = str(w->curveRowText(0));
   picked[1] = str(w->curveRowText(1));
   w->autoFindPoint_Chk->setCheck(TRUE, FALSE);
   w->setAutoFindButtons();
-  press(w->searchLength_Btn[3]);  // 50
+  qgtest::clickOn(w->searchLength_Btn[3]);  // 50
   {
     qgtest::ModalScript script;
     trace();
@@ -268,8 +268,8 @@ TEST_F(TraceOutcomeTest, ATraceThatFindsNothingSaysWhatItSearchedWith) {
   pickOnA();
   w->setCurveColorBox(FXRGB(220, 30, 30));
   w->getPlotRGBColors();
-  press(w->colorDiff_Btn[0]);  // 25
-  press(w->searchLength_Btn[2]);  // 30
+  qgtest::clickOn(w->colorDiff_Btn[0]);  // 25
+  qgtest::clickOn(w->searchLength_Btn[2]);  // 30
   qgtest::ModalScript script;
   trace();
   ASSERT_EQ(script.count(), 1u);
