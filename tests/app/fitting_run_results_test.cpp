@@ -19,7 +19,6 @@ namespace {
 
 class FittingRunResults : public FitWindowFixture {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   void setOverlap(int points) {
     for (int i = 0; i < w->numOfOverlapPoints_LB->getNumItems(); ++i)
       if (FXIntVal(w->numOfOverlapPoints_LB->getItemText(i), 10) == points)
