@@ -66,10 +66,12 @@ FXuint toolkitDefault(FXuint buttons) {
   }
 }
 
-// Escape and the title bar's close give Cancel; in a box without a Cancel
-// button that keeps the work, it is the answer that keeps it.
+// Escape gives Cancel and the title bar's close gives 0 (the toolkit's
+// box answers no button then): both are Cancel where the box has a Cancel
+// button, and in a box without one, the answer that keeps the work.
 FXuint keptOnEscape(FXuint answer, FXuint buttons, FXuint keeping) {
-  return answer == MBOX_CLICKED_CANCEL && !hasCancelButton(buttons) ? keeping : answer;
+  if (answer != 0 && answer != MBOX_CLICKED_CANCEL) return answer;
+  return hasCancelButton(buttons) ? FXuint(MBOX_CLICKED_CANCEL) : keeping;
 }
 
 const FXuchar* stockIcon(ModalSeam::Kind kind) {

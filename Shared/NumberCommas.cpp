@@ -140,6 +140,18 @@ FXString pointed(const FXString& text) {
 }
 
 bool numberIn(const FXString& text, double* value) {
+  // A short text with no blanks at its ends and no comma to read (every
+  // cell the program writes) is checked in place.
+  const FXint n = text.length();
+  if (n > 0 && n < 64 && !isBlank(text[0]) && !isBlank(text[n - 1]) && text.find(',') < 0) {
+    for (FXint i = 0; i < n; ++i)
+      if (!std::strchr("0123456789+-.eE", text[i])) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.text(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    if (value) *value = v;
+    return true;
+  }
   const std::string s = trimmed(text.text(), (size_t)text.length());
   const FXString read = pointed(FXString(s.data(), (FXint)s.size()));
   const std::string number(read.text(), (size_t)read.length());

@@ -21,10 +21,6 @@ using namespace WidgetHelpers;
 namespace {
 const FXColor MARKED_GREEN = argb(0xFF00C800);
 const FXColor MARKED_YELLOW = argb(0xFFFFFF00);
-const int DEFAULT_SEARCH_LENGTH_BUTTON = 2;  // 30 pixels
-const int DEFAULT_COLOR_DIFF_BUTTON = 1;     // "M", 50
-const int MIN_SEARCH_LENGTH = 10;
-const int MAX_SEARCH_LENGTH = 100;
 const char* UNKNOWN_CURVE_TXT = "Unknown curve definition error. Check your point definitions.";
 
 // The working image as the scans see it: its client-side pixels (which
@@ -157,7 +153,7 @@ void Quillgrid::traceBetweenLastTwoPoints() {
     putRowsBack(picked, lastWritten);
     showTracedRow(l);
     reportNothingTraced(written);
-  } else if (end != AutoFindRules::TraceEnd::AtEndPoint && !keepTraceThatEndedAway(end, p2, picked, lastWritten)) {
+  } else if (end != AutoFindRules::TraceEnd::AtEndPoint && !keepTraceThatEndedAway(end, lastFound, p2, picked, lastWritten)) {
     putRowsBack(picked, lastWritten);
     showTracedRow(l);
   } else {
@@ -242,12 +238,17 @@ FXString realValuesOf(const FXString& x, const FXString& y) {
 }
 }  // namespace
 
-bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
-                                       int lastWritten) {
+bool Quillgrid::keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point lastFound,
+                                       AutoFindRules::Point p2, const TracedRows& picked, int lastWritten) {
   Table_lom2* t = curveData_TBL;
-  const int endX = t->toInt(lastWritten, 3), endY = t->toInt(lastWritten, 4);
+  // The point the trace was judged by: the last it found, which the table
+  // holds as its last row unless it fell between two recorded points.
+  const int endX = lastFound.x, endY = lastFound.y;
+  const bool endInTable =
+      t->toInt(lastWritten, 3) == endX && std::fabs(t->toDouble(lastWritten, 4) - lastFound.yd) < 1e-3;
   const int cols = t->getNumColumns();
-  const FXString endValues = realValuesOf(t->getItemText(lastWritten, 0), t->getItemText(lastWritten, 1));
+  const FXString endValues =
+      endInTable ? realValuesOf(t->getItemText(lastWritten, 0), t->getItemText(lastWritten, 1)) : FXString::null;
   const FXString pickedValues = realValuesOf(picked.cells[cols], picked.cells[cols + 1]);
   const int distance = int(std::lround(std::hypot(double(endX - p2.x), double(endY - p2.y))));
   const bool stopped = end == AutoFindRules::TraceEnd::StoppedShort;
@@ -308,7 +309,7 @@ void Quillgrid::setDefaultForSearchLength() {
 
 void Quillgrid::checkLineWidth() {
   searchLength = lineThickness_TF ? FXIntVal(lineThickness_TF->getText(), 10) : 0;
-  if (searchLength < MIN_SEARCH_LENGTH || searchLength > MAX_SEARCH_LENGTH) setDefaultForSearchLength();
+  if (!searchLengthAccepted(searchLength)) setDefaultForSearchLength();
 }
 
 void Quillgrid::setDefaultForColorDiff() {
@@ -362,7 +363,13 @@ long Quillgrid::onCmdSearchLocation(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
-bool Quillgrid::colorDiffAccepted(int tolerance) { return tolerance >= 25 && tolerance <= 100; }
+bool Quillgrid::colorDiffAccepted(int tolerance) {
+  return tolerance >= COLOR_DIFFS[0] && tolerance <= COLOR_DIFFS[NUM_COLOR_DIFFS - 1];
+}
+
+bool Quillgrid::searchLengthAccepted(int length) {
+  return length >= SEARCH_LENGTHS[0] && length <= SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1];
+}
 
 void Quillgrid::defineColorDiff() {
   colorTol = colorTol_TF ? FXIntVal(colorTol_TF->getText(), 10) : 0;

@@ -49,21 +49,6 @@ void Quillgrid::setFitOrderLabels(int zone, FXLabel* label, int n) {
   if (zone >= 0 && zone < EquationRules::MAX_ZONES) fit_order[zone] = order;
 }
 
-int Quillgrid::getZoneIndex(double* b, double x) {
-  return numEquations <= 0 ? 0 : EquationRules::zoneIndex(b, numEquations, x);
-}
-
-bool Quillgrid::acceptPointInFittingZone(int i, int zoneOfI, int z, int* first, int overlap) {
-  return EquationRules::acceptPointInZone(i, zoneOfI, z, first, overlap);
-}
-
-double Quillgrid::getScaledYvalue(double y) { return y * yAxisScaleFactor; }
-
-double Quillgrid::getConvertedTemperature(double x) {
-  if (!isChecked(xAxisIsTemperature_Chk)) return x;
-  return EquationRules::convertTemperature(temperatureScale, x);
-}
-
 bool Quillgrid::checkDataSourceIsSetCorrectly() {
   if (dataSource == 5) return true;
   return dataSourceTable && (dataSourceTable == curveData_TBL || dataSourceTable == xyValues_TBL);
@@ -75,13 +60,9 @@ int Quillgrid::getNumberOfRowsWithData() {
   return countLeadingRows(dataSourceTable, 2);
 }
 
-double Quillgrid::getLMP(double T, double C, double t) { return EquationRules::larsonMillerParameter(T, C, t); }
-
 FXString Quillgrid::getFormattedNumber(int decimals, double x) {
   return EquationRules::formattedNumber(decimals, x, useCommaForDecimal);
 }
-
-int Quillgrid::getNumDecimals(double x) { return EquationRules::numDecimals(x, curveFitType, authorMode); }
 
 FXString Quillgrid::getFormattedBoundaryValueForOutput(double x) {
   const double resolution = fitPlot ? fitPlot->getXaxisResolutionPerPixel() : 0.0;
@@ -152,15 +133,6 @@ void Quillgrid::fillCoefficientsTable(int zone, int order, double* coef) {
   for (int k = 0; k <= order; ++k) writeCoefficientCell(zone, 1, LAST_COLUMN - k, coef[k], decimals);
 }
 
-void Quillgrid::fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16],
-                                               double s10, const bool* fitted) {
-  double adjusted[EquationRules::MAX_ZONES][EquationRules::MAX_COEFFICIENTS];
-  const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
-  if (EquationRules::adjustedCoefficients(anchorZone, numEquations, fit_order, exponents, b, coef, s10, decimals, adjusted,
-                                fitted))
-    writeAdjustedCoefficients(adjusted, fitted);
-}
-
 void Quillgrid::writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted) {
   const StepClock clock(fitStepTimes, "adjusted coefficient tables");
   const int decimals = currentItemNumber(numOfDecimalsInCoefficients_LB);
@@ -172,17 +144,6 @@ void Quillgrid::writeAdjustedCoefficients(const double adjusted[6][16], const bo
     const int order = EquationRules::clampFitOrder(fit_order[j], EquationRules::MAX_FIT_ORDER);
     for (int k = 0; k <= order; ++k) writeCoefficientCell(j, ADJUSTED_ROW, k, adjusted[j][k], decimals);
   }
-}
-
-FXString Quillgrid::getEquation(int zone, FXString variable, bool adjusted) {
-  if (zone < 0 || zone >= EquationRules::MAX_ZONES || !coefficients_TBL[zone]) return FXString::null;
-  FXTable* table = coefficients_TBL[zone];
-  const int row = adjusted ? ADJUSTED_ROW : 0;
-  const int order = EquationRules::clampFitOrder(fit_order[zone], EquationRules::MAX_FIT_ORDER);
-  FXString texts[EquationRules::MAX_COEFFICIENTS];
-  for (int k = 0; k <= order && k < table->getNumColumns() && row < table->getNumRows(); ++k)
-    texts[k] = table->getItemText(row, k);
-  return EquationRules::equationText(zone, texts, order, variable, authorMode);
 }
 
 FXString Quillgrid::getVariableName(bool pointDecimals) {

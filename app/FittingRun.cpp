@@ -192,6 +192,7 @@ bool Quillgrid::getQuillgrid() {
   writeLarsonMillerSummary(run);
   writeEquationTexts(run);
   finishFitRun(run);
+  decimalsOfFit = run.options.decimals;
   warnOfEquationsLosingTheirFit(run);
   return true;
 }
@@ -204,7 +205,7 @@ bool Quillgrid::startFitRun(FitRun& run) {
   maxAbsPercentDiff = 0;
   plotNote = FXString::null;
   if (lmp_C_TF) lmp_C_TF->setBackColor(defaultTextFieldBackColor);
-  clearCurveFitData();
+  clearFitResults();
   if (!checkDataSourceIsSetCorrectly()) return false;
   clearFitColumnsOfDataSource();
 

@@ -429,6 +429,8 @@ long Quillgrid::onCmdNumEquations(FXObject* sender, FXSelector, void*) {
 }
 
 long Quillgrid::onCmdNumberOfDecimalsInCoefficients(FXObject*, FXSelector, void*) {
+  // A click on the list chooses again the decimals the fit shown has.
+  if (currentItemNumber(numOfDecimalsInCoefficients_LB) == decimalsOfFit) return 1;
   getQuillgrid();
   return 1;
 }

@@ -75,4 +75,8 @@ enum {
   NUM_SEARCH_LENGTHS = 5
 };
 
+// The defaults among them: SEARCH_LENGTHS[2] (30 pixels) and
+// COLOR_DIFFS[1] ("M", 50).
+enum { DEFAULT_SEARCH_LENGTH_BUTTON = 2, DEFAULT_COLOR_DIFF_BUTTON = 1 };
+
 #endif

@@ -176,17 +176,46 @@ std::vector<int> Quillgrid::curvePointsNotInXYValues() const {
   return rows;
 }
 
+int Quillgrid::curvePointsWithoutValues() const {
+  int n = 0;
+  if (!curveData_TBL || curveData_TBL->getNumColumns() <= CURVE_X_PIXEL_COLUMN) return n;
+  for (int r = 0; r < curveData_TBL->getNumRows(); ++r)
+    n += !curveData_TBL->isEmpty(r, CURVE_X_PIXEL_COLUMN) &&
+         (curveData_TBL->isEmpty(r, 0) || curveData_TBL->isEmpty(r, 1));
+  return n;
+}
+
+namespace {
+// "... 3 picked points have no real values ..." for the questions on leaving.
+FXString withoutValuesText(int n) {
+  return FXStringFormat(
+      "%d picked %s no real values (the axes are not defined, or \"Recal data\" failed), so %s cannot be "
+      "kept in the Xy Values table.\n",
+      n, n == 1 ? "point has" : "points have", n == 1 ? "it" : "they");
+}
+}  // namespace
+
 bool Quillgrid::keepPickedPointsBeforeLeaving() {
   const std::vector<int> rows = curvePointsNotInXYValues();
-  if (rows.empty()) return true;
+  const int withoutValues = curvePointsWithoutValues();
+  if (rows.empty() && withoutValues == 0) return true;
+  if (rows.empty()) {
+    const FXString text = withoutValuesText(withoutValues) +
+                          "The curve points are not kept when the program ends.\n\n"
+                          "Quit: leave without them.\n"
+                          "Cancel: stay, to define the axes and copy the points to the Xy Values table.";
+    return ModalSeam::askKeepingWork(ModalSeam::QUESTION_BOX, this, MBOX_QUIT_CANCEL, MBOX_CLICKED_CANCEL,
+                                     LEAVE_QUESTION_CAPTION, text) == MBOX_CLICKED_QUIT;
+  }
   const int n = (int)rows.size();
   const FXString text = FXStringFormat(
       "The \"Curve points\" table holds %d %s that the Xy Values table does not.\n"
-      "The curve points are not kept when the program ends; the Xy Values table is.\n\n"
+      "The curve points are not kept when the program ends; the Xy Values table is.\n%s\n"
       "Save: add %s at the end of the Xy Values table, then leave.\n"
       "Don't Save: leave without %s.\n"
       "Cancel: stay.",
-      n, n == 1 ? "point" : "points", n == 1 ? "it" : "them", n == 1 ? "it" : "them");
+      n, n == 1 ? "point" : "points", withoutValues > 0 ? withoutValuesText(withoutValues).text() : "",
+      n == 1 ? "it" : "them", n == 1 ? "it" : "them");
   switch (ModalSeam::askKeepingWork(ModalSeam::QUESTION_BOX, this, MBOX_SAVE_CANCEL_DONTSAVE, MBOX_CLICKED_SAVE,
                                     LEAVE_QUESTION_CAPTION, text)) {
     case MBOX_CLICKED_SAVE:

@@ -6,32 +6,12 @@
 
 #include "EquationRules.h"
 #include "NumberCommas.h"
-#include "SettingsRules.h"
 
 using namespace FX;
 
 namespace PipelineRules {
 
-namespace {
-const char* const NUMBER_CHARACTERS = "0123456789+-.eE";
-bool startsOrEndsANumber(char c) { return c != '\0' && std::strchr(NUMBER_CHARACTERS, c); }
-}  // namespace
-
-bool isNumberText(const FXString& text) {
-  // A short text with no blanks to trim at its ends and no comma to read
-  // (every cell the program writes) is checked in place, as the settings'
-  // number check checks it: its characters and one whole finite number.
-  const FXint n = text.length();
-  if (n > 0 && n < 64 && startsOrEndsANumber(text[0]) && startsOrEndsANumber(text[n - 1]) && text.find(',') < 0) {
-    for (FXint i = 0; i < n; ++i)
-      if (!std::strchr(NUMBER_CHARACTERS, text[i])) return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.text(), &end);
-    return *end == '\0' && std::isfinite(v);
-  }
-  FXString number;
-  return SettingsRules::numberText(NumberCommas::pointed(text), number);
-}
+bool isNumberText(const FXString& text) { return NumberCommas::numberIn(text, nullptr); }
 
 FXString leftOutRowsText(int count, const char* what) {
   if (count == 1)

@@ -708,6 +708,8 @@ public:
   void defineColorDiff();
   // A colour tolerance the point search accepts (25..100, bounds included).
   static bool colorDiffAccepted(int tolerance);
+  // A search length between the shortest and the longest of its buttons.
+  static bool searchLengthAccepted(int length);
   // Each channel of c within colorTol of curveRGB (strictly).
   bool colorsMatch(FX::FXColor c);
   // The scanner over the working image in the current search direction,
@@ -736,8 +738,9 @@ public:
   // The question on a trace that ended away from the picked end point p2
   // (how, by AutoFindRules::judgeTraceEnd); true when the user keeps the
   // traced points.
-  bool keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point p2, const TracedRows& picked,
-                              int lastWritten);
+  // lastFound is the last point the trace found, which it was judged by.
+  bool keepTraceThatEndedAway(AutoFindRules::TraceEnd end, AutoFindRules::Point lastFound, AutoFindRules::Point p2,
+                              const TracedRows& picked, int lastWritten);
   // Cells of a curve-points row, each followed by "|".
   FX::FXString curveRowText(int row);
   void setSearchLengthButtonColor(int k);
@@ -916,9 +919,14 @@ public:
   // the XY values table does not hold: the points that leaving the
   // program would lose, as the settings keep the XY values table only.
   std::vector<int> curvePointsNotInXYValues() const;
+  // Picked points without real values (the axes not defined, or a
+  // "Recal data" that failed): leaving loses them too, and they cannot go
+  // into the XY values table.
+  int curvePointsWithoutValues() const;
   // Before leaving, with such points: asks whether to keep them at the end
   // of the XY values table (the default), to leave without them, or to
-  // stay. True when the window may go.
+  // stay; with points that have no real values only, whether to leave
+  // without them or to stay (the default). True when the window may go.
   bool keepPickedPointsBeforeLeaving();
   // Writes the x and y values of those curve rows after the last row of
   // the XY values table that holds anything, giving the table more rows
@@ -968,7 +976,11 @@ public:
   void setXYValuesTableHeaders();
   void clearHiddenLMPStuffTable();
   void clearLMPErrorFromTable();
+  // The results of the fit shown, gone with the data they were fitted on:
+  // the next fit is a new one, whose warning is shown.
   void clearCurveFitData();
+  // The results of the fit shown, cleared by a run before it fits again.
+  void clearFitResults();
   void assignLMPcellColorIcons(FX::FXString temperatures);
   // The same for the points of series 0 taken from the given table rows
   // (point k from row rows[k]); rows not listed get no icon.
@@ -1219,27 +1231,18 @@ public:
   // coefficient tables and equation texts
   int getCurveFitOrderFromLabel(FX::FXString label);
   void setFitOrderLabels(int zone, FX::FXLabel* label, int n);
-  int getZoneIndex(double* b, double x);
-  bool acceptPointInFittingZone(int i, int zoneOfI, int z, int* first, int overlap);
-  double getScaledYvalue(double y);
-  double getConvertedTemperature(double x);
   bool checkDataSourceIsSetCorrectly();
   int getNumberOfRowsWithData();
-  double getLMP(double T, double C, double t);
   FX::FXString getFormattedNumber(int decimals, double x);
-  int getNumDecimals(double x);
   FX::FXString getFormattedBoundaryValueForOutput(double x);
   FX::FXString getFormattedNumberFoxAxis(int axis, double x);
   void setUpCurveCoefficientsTable(int zone);
   void clearCoefficientsTable(int zone);
   void fillCoefficientsTable(int zone, int order, double* coef);
-  // Zones not fitted (fitted[j] false; null: all were) are left out.
-  void fillAdjustedCoefficientsTables(int anchorZone, int* exponents, double* b, double coef[6][16], double s10,
-                                      const bool* fitted = nullptr);
   // Writes adjusted coefficients into row 2 of the zones' coefficient
-  // tables (the zones not fitted left out, as above).
+  // tables; zones not fitted (fitted[j] false; null: all were) are left
+  // out.
   void writeAdjustedCoefficients(const double adjusted[6][16], const bool* fitted);
-  FX::FXString getEquation(int zone, FX::FXString variable, bool adjusted);
   FX::FXString getVariableName(bool pointDecimals = false);
   void hideEqnFitTableRow(int row);
   void showEqnFitTableRow(int row);
@@ -1426,6 +1429,9 @@ public:
   // same fit written the same way) does not show it; a run whose
   // equations carry their fits clears it.
   FX::FXString fitWarningTold;
+  // The "# decimals" of the fit shown (-1: none shown); choosing the same
+  // again does not fit again.
+  int decimalsOfFit = -1;
   // The y scale factor the last run read: a factor entered that does not
   // differ from it needs no new fit.
   double scaleFactorOfFit = 1.0;

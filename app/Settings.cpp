@@ -290,8 +290,7 @@ void readAutoFindPoints(Quillgrid& w, const Entry& e, const FXString& value) {
 // accept gives the default; the button of the value is marked.
 void readSearchLength(Quillgrid& w, const Entry& e, const FXString& value) {
   int length = SettingsRules::toInt(value);
-  if (length < SEARCH_LENGTHS[0] || length > SEARCH_LENGTHS[NUM_SEARCH_LENGTHS - 1])
-    length = SettingsRules::toInt(e.def);
+  if (!w.searchLengthAccepted(length)) length = SettingsRules::toInt(e.def);
   if (w.lineThickness_TF) w.lineThickness_TF->setText(FXStringVal(length));
   w.setSearchLengthButtonColor(SettingsRules::searchLengthButton(length));
 }
@@ -539,7 +538,8 @@ const std::vector<Entry>& entries() {
       listItem("numOfOverlapPoints_LB", &Q::numOfOverlapPoints_LB, 1),
       listItem("numOfEquations_LB", &Q::numOfEquations_LB, 1),
       listItem("maxFitOrder_LB", &Q::maxFitOrder_LB, 3),
-      field("lineThickness_TF", &Q::lineThickness_TF, readSearchLength, writeFieldNumber, "30", ALSO_WITHOUT_FILE),
+      field("lineThickness_TF", &Q::lineThickness_TF, readSearchLength, writeFieldNumber,
+            FXStringVal(SEARCH_LENGTHS[DEFAULT_SEARCH_LENGTH_BUTTON]), ALSO_WITHOUT_FILE),
       integer("plotPointSize", &Q::plotPointSize, 0, NUM_PLOT_POINT_SIZES - 1, 1),
       integer("dataSource", &Q::dataSource, 0, NUM_DATA_SOURCES - 1, 0),
       listItem("numAutoFindPoints_LB_LB", &Q::numAutoFindPoints_LB_LB, 4, ONLY_WITHOUT_FILE, readAutoFindPoints),
@@ -555,7 +555,8 @@ const std::vector<Entry>& entries() {
       axisCell("max_x_axisDataPoints_TBL", 0, 1),
       axisCell("min_y_axisDataPoints_TBL", 1, 0),
       axisCell("max_y_axisDataPoints_TBL", 1, 1),
-      field("colorTol_TF", &Q::colorTol_TF, readColorTolerance, writeFieldNumber, "50", ALSO_WITHOUT_FILE),
+      field("colorTol_TF", &Q::colorTol_TF, readColorTolerance, writeFieldNumber,
+            FXStringVal(COLOR_DIFFS[DEFAULT_COLOR_DIFF_BUTTON]), ALSO_WITHOUT_FILE),
       menu("includeRotationOnImage_Chk", &Q::includeRotationOnImage_Chk, 0),
       integer("plotBackgroundColorIndex", &Q::plotBackgroundColorIndex, 0, NUM_BACK_GROUND_COLORS - 1, 1),
       // No limit set: below any x.

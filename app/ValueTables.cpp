@@ -367,7 +367,13 @@ void Quillgrid::clearLMPFitResultsOfRows(int first, int last) {
 }
 
 void Quillgrid::clearCurveFitData() {
+  clearFitResults();
+  fitWarningTold = FXString::null;
+}
+
+void Quillgrid::clearFitResults() {
   const StepClock clock(fitStepTimes, "clearing the results");
+  decimalsOfFit = -1;
   drawFitPlots(true);
   for (int i = 0; i < 6; ++i) {
     clearText(excelEqn_TF[i]);

@@ -10,7 +10,9 @@
 
 namespace figures {
 
-inline void print(const std::string& name, double value) { std::printf("figure %s %.3f\n", name.c_str(), value); }
+// Every digit a double carries: a figure just short of its floor must not
+// be rounded onto it.
+inline void print(const std::string& name, double value) { std::printf("figure %s %.17g\n", name.c_str(), value); }
 
 inline void print(const std::string& name, int value) { std::printf("figure %s %d\n", name.c_str(), value); }
 

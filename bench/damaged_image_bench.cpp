@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
   window->create();
 
   std::printf("%-30s %8s %10s %14s %14s\n", "file (loadImage)", "bytes", "refused in", "own peak grew", "child peak");
-  int refused = 0, loadedFiles = 0;
+  int refused = 0, loadedFiles = 0, files = 0;
   for (const damagedimages::File& f : damagedimages::filesTheDecodersCannotTake()) {
+    ++files;
     const std::string path = std::string(dir) + "/" + f.name;
     FILE* out = fopen(path.c_str(), "wb");
     fwrite(f.bytes.data(), 1, f.bytes.size(), out);
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
 
   std::printf("\nFigures checked against their floors:\n");
   figures::print("damaged-files-refused", refused);
+  // Counted against the list itself, so a file added to it is checked too.
+  figures::print("damaged-files-not-refused", files - refused);
   figures::print("damaged-files-loaded", loadedFiles);
   return 0;
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/app/SettledWindow.h"
 #include "CurveFitting.h"
 #include "Figures.h"
 #include "FitComputation.h"
@@ -105,16 +106,6 @@ double median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-// Runs the event loop for a while, so that the window is laid out and
-// shown as a user sees it.
-void runEventsFor(FXApp& app, int ms) {
-  const double end = nowMs() + ms;
-  while (nowMs() < end) {
-    app.runWhileEvents();
-    usleep(1000);
-  }
-}
-
 void selectItemWithNumber(FXListBox* list, int number) {
   for (int i = 0; i < list->getNumItems(); ++i)
     if (FXIntVal(list->getItemText(i), 10) == number) list->setCurrentItem(i, FALSE);
@@ -153,7 +144,8 @@ void prepareRefit(FXApp& app, Quillgrid* w, std::vector<double>& x, std::vector<
   w->setDataSource();
   w->tabBook->setCurrent(3, FALSE);
   w->onCmdTabs(w->tabBook, 0, nullptr);
-  runEventsFor(app, 500);
+  // Laid out and shown as a user sees it.
+  qgtest::settleWindow(w);
   w->numOfEquations_LB->setCurrentItem(0, FALSE);
   w->setNumEquations(true);
   selectItemWithNumber(w->maxFitOrder_LB, 15);
@@ -161,7 +153,7 @@ void prepareRefit(FXApp& app, Quillgrid* w, std::vector<double>& x, std::vector<
   w->setFitOrderLabels(0, w->fitOrder_Lbl[0], 14);
   app.runWhileEvents();
   w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr);
-  runEventsFor(app, 200);
+  qgtest::settle(&app);
 }
 
 // The re-fit of one order-arrow press against one order-15 solve.

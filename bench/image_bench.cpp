@@ -34,6 +34,7 @@
 #include <fx.h>
 #include <FXPNGImage.h>
 
+#include "../tests/app/SettledWindow.h"
 #include "AutoFindRules.h"
 #include "ImageDecode.h"
 #include "ImageRules.h"
@@ -226,11 +227,7 @@ void extendedCursorMotion(FXApp& app, Quillgrid* window, const char* dirName) {
     return;
   }
   // Placed, laid out and painted as on the screen.
-  const double until = nowMs() + 800;
-  while (nowMs() < until) {
-    app.runWhileEvents();
-    usleep(2000);
-  }
+  qgtest::settleWindow(window);
   window->getExtraPixels();
   window->autoFindAxisMaxXY_Chk->setCheck(FALSE, FALSE);
   window->constrainCursor_Chk->setCheck(FALSE, FALSE);

@@ -227,6 +227,8 @@ int main(int argc, char** argv) {
   std::printf("\nFigures checked against their floors:\n");
   const char* ways[3] = {"clicks", "tracer", "whole"};
   figures::print("tracer-pictures-opened", opened);
+  // Counted against the list itself, so a picture added to it is checked too.
+  figures::print("tracer-pictures-not-opened", (int)(sizeof pictures / sizeof pictures[0]) - opened);
   figures::print("tracer-messages", bench.messages());
   if (opened > 0)
     for (int k = 0; k < 3; ++k) {

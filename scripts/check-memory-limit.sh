@@ -76,11 +76,19 @@ echo "memory-limit check: cgroup v$version group $child, limit $((limit / 1024 /
 inGroup=(sh -c 'echo $$ >"$1/cgroup.procs" && shift && exec env QG_MEMORY_LIMIT_CHECK=1 "$@"' sh "$child" "$tests"
   --gtest_filter='MainWindowFixture.UnderAControlGroupLimitABigPictureIsRefusedAndOneThatFitsLoads')
 status=0
+log="$(mktemp)"
 if [ -n "${DISPLAY:-}" ]; then
-  "${inGroup[@]}" || status=$?
+  "${inGroup[@]}" >"$log" 2>&1 || status=$?
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${inGroup[@]}" || status=$?
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${inGroup[@]}" >"$log" 2>&1 || status=$?
 fi
+cat "$log"
+# A filter that matches no test (the test renamed) passes with nothing run.
+if [ "$status" -eq 0 ] && ! grep -q '^\[  PASSED  \] 1 test\.' "$log"; then
+  echo "memory-limit check FAILED: the test did not run and pass" >&2
+  status=1
+fi
+rm -f "$log"
 if [ "$version" -eq 1 ]; then
   echo "memory-limit check: the group's peak use $(($(cat "$child/memory.max_usage_in_bytes") / 1024 / 1024)) MB"
 fi

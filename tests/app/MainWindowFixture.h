@@ -10,6 +10,18 @@
 #include "SettledWindow.h"
 #include "TestHarness.h"
 
+namespace qgtest {
+
+// Runs the event loop until the display and the loop have caught up, then
+// lays the window out as the loop does when it is idle (which the test loop
+// never is).
+inline void settleAndLayOut(FX::FXWindow* window) {
+  ASSERT_TRUE(settle());
+  window->layout();
+}
+
+}  // namespace qgtest
+
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -36,6 +48,8 @@ protected:
   long command(FX::FXObject* sender, FX::FXSelector id) {
     return w->handle(sender, FXSEL(FX::SEL_COMMAND, id), nullptr);
   }
+  // The "Fit data" button of w pressed.
+  long pressFitData() { return command(w->fitData_Btn, Quillgrid::ID_FIT_DATA); }
   // The left button pressed on pixel (ix, iy) of w's picture, with the
   // pointer there and the modifier keys of `state` held, as the image view
   // hands the press to the window.

@@ -16,6 +16,7 @@
 #include "Quillgrid.h"
 #include "Table_lom2.h"
 #include "TestHarness.h"
+#include "WidgetInput.h"
 
 class PickedGraphFixture : public OneWindowFixture {
 protected:
@@ -65,20 +66,11 @@ protected:
     return w->imageView->handle(w->imageView, FXSEL(type, 0), &ev);
   }
   void keyUp(FX::FXuint code) { key(code, 0, FX::SEL_KEYRELEASE); }
-  // A button (or any widget taking clicks) pressed and released with the
-  // mouse.
-  static void press(FX::FXWindow* b) {
-    FX::FXEvent ev;
-    ev.type = FX::SEL_LEFTBUTTONPRESS;
-    ev.code = FX::LEFTBUTTON;
-    b->handle(b, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &ev);
-    ev.type = FX::SEL_LEFTBUTTONRELEASE;
-    b->handle(b, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &ev);
-  }
-  // The command a button sends when clicked (for tool-bar buttons, which
-  // may not be on the screen in a window of the test's size).
-  static void command(FX::FXButton* b) {
-    b->getTarget()->handle(b, FXSEL(FX::SEL_COMMAND, b->getSelector()), (void*)(FX::FXuval)1);
+  // The command a button, check, radio button or menu entry sends to its
+  // target when clicked (for tool-bar buttons and menu entries, which may
+  // not be on the screen in a window of the test's size).
+  static void sendCommandOf(FX::FXWindow* sender) {
+    sender->getTarget()->handle(sender, FXSEL(FX::SEL_COMMAND, sender->getSelector()), (void*)(FX::FXuval)1);
   }
   // The origin, X max and Y max clicked at the axes' ends, and their real
   // values typed: X 0 to 300, Y 0 to 20.
@@ -110,11 +102,7 @@ protected:
   }
   // Chooses the entry of that text in a pop-up menu handed to the seam.
   static FX::FXuint choose(ModalSeam::Request& r, const char* entry) {
-    for (FX::FXWindow* c = r.popup ? r.popup->getFirst() : nullptr; c; c = c->getNext()) {
-      FX::FXMenuCommand* m = dynamic_cast<FX::FXMenuCommand*>(c);
-      if (m && m->getText() == entry && m->getTarget())
-        m->getTarget()->handle(m, FXSEL(FX::SEL_COMMAND, m->getSelector()), nullptr);
-    }
+    EXPECT_TRUE(qgtest::chooseMenuEntry(r.popup, entry)) << entry;
     return 0;
   }
   // A mouse button pressed and released over row r of a table, given to

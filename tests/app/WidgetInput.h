@@ -6,6 +6,7 @@
 #include <fx.h>
 
 #include <string>
+#include <vector>
 
 namespace qgtest {
 
@@ -66,6 +67,38 @@ inline FX::FXButton* buttonSending(FX::FXWindow* root, FX::FXSelector id) {
     if (FX::FXButton* found = buttonSending(c, id)) return found;
   }
   return nullptr;
+}
+
+// The command entries of a pop-up menu (and of any frames in it), in
+// order; none without a menu.
+inline void collectMenuCommands(FX::FXWindow* parent, std::vector<FX::FXMenuCommand*>& out) {
+  for (FX::FXWindow* c = parent ? parent->getFirst() : nullptr; c; c = c->getNext()) {
+    if (FX::FXMenuCommand* m = dynamic_cast<FX::FXMenuCommand*>(c)) out.push_back(m);
+    collectMenuCommands(c, out);
+  }
+}
+inline std::vector<FX::FXMenuCommand*> menuCommands(FX::FXWindow* popup) {
+  std::vector<FX::FXMenuCommand*> out;
+  collectMenuCommands(popup, out);
+  return out;
+}
+
+// How an entry's text is matched: the whole text, or its start (for
+// entries that show more after their name, such as a factor's value).
+enum class MenuText { Whole, Start };
+
+// The first entry of a pop-up menu whose text is (or starts with) `entry`
+// chosen, as a click on it sends its command; false if there is none.
+inline bool chooseMenuEntry(FX::FXWindow* popup, const char* entry, MenuText match = MenuText::Whole) {
+  for (FX::FXMenuCommand* m : menuCommands(popup)) {
+    const FX::FXString text = m->getText();
+    const bool matches = match == MenuText::Whole ? text == entry : text.find(entry) == 0;
+    if (matches && m->getTarget()) {
+      m->getTarget()->handle(m, FXSEL(FX::SEL_COMMAND, m->getSelector()), nullptr);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace qgtest

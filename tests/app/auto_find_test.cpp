@@ -23,7 +23,7 @@ const FXColor YELLOW = argb(0xFFFFFF00);
 
 std::string str(const FXString& s) { return s.text(); }
 
-class AutoFindTest : public MainWindowFixture {
+class AutoFindTest : public OneWindowFixture {
 protected:
   // Opens a width x height picture, written to a file first, as the
   // working image; the pixel at (x, y) is colourOf(x, y).
@@ -84,7 +84,6 @@ int lineRow(int x) { return 120 - (x - 40) / 4; }
 }  // namespace
 
 TEST_F(AutoFindTest, SearchLengthAndColourDifferenceDefaultsAndBounds) {
-  makeWindow();
   EXPECT_EQ(w->searchLength, 30);
   EXPECT_EQ(str(w->lineThickness_TF->getText()), "30");
   EXPECT_EQ(w->colorTol, 50);
@@ -121,7 +120,6 @@ TEST_F(AutoFindTest, SearchLengthAndColourDifferenceDefaultsAndBounds) {
 }
 
 TEST_F(AutoFindTest, LocationDirectionAndEnablingFollowTheirMembers) {
-  makeWindow();
   const struct {
     int location, shown;
   } locations[] = {{1, 1}, {2, 2}, {0, 0}, {3, 0}, {-1, 0}};
@@ -174,7 +172,6 @@ TEST_F(AutoFindTest, LocationDirectionAndEnablingFollowTheirMembers) {
 }
 
 TEST_F(AutoFindTest, TracesBetweenTheLastTwoPickedPoints) {
-  makeWindow();
   loadPicture(300, 200, slopedLine);
   ASSERT_GT(ex, 0);
   ASSERT_GT(ey, 0);
@@ -214,7 +211,6 @@ TEST_F(AutoFindTest, TracesBetweenTheLastTwoPickedPoints) {
 }
 
 TEST_F(AutoFindTest, ErrorsLeaveTheTableAsItWas) {
-  makeWindow();
   {
     qgtest::ModalScript script;
     EXPECT_EQ(autoFind(), 1);
@@ -255,7 +251,6 @@ TEST_F(AutoFindTest, ErrorsLeaveTheTableAsItWas) {
 }
 
 TEST_F(AutoFindTest, TheSamePairTwiceAndTracesThatFindTooLittle) {
-  makeWindow();
   // Only a 3-column piece of curve at columns 100..102: the trace records
   // the first and third column and then finds nothing more.
   loadPicture(300, 200, [](int x, int y) {
@@ -297,7 +292,6 @@ TEST_F(AutoFindTest, TheSamePairTwiceAndTracesThatFindTooLittle) {
 }
 
 TEST_F(AutoFindTest, FullAutoTracesTheWholeImage) {
-  makeWindow();
   loadPicture(300, 200, slopedLine);
   w->fullAuto_Chk->setCheck(TRUE);
   w->proMode_Chk->setCheck(TRUE);
@@ -326,7 +320,6 @@ TEST_F(AutoFindTest, FullAutoTracesTheWholeImage) {
 // The scanner that snapped clicks use: main-window positions, the search
 // settings of the window and its curve colour.
 TEST_F(AutoFindTest, ScannerReadsTheWorkingImageAtTheViewOffset) {
-  makeWindow();
   loadPicture(100, 100, [](int, int y) { return y >= 40 && y <= 42 ? CURVE : argb(0xFFFFFFFF); });
   w->searchLength = 30;
   w->searchDirection = 0;
@@ -358,7 +351,6 @@ TEST_F(AutoFindTest, ScannerReadsTheWorkingImageAtTheViewOffset) {
 // "Auto-find curve" button. Every traced row gets its real values from the
 // clicked axes.
 TEST_F(AutoFindTest, TraceFromTwoClickedPointsOnAnOpenedPictureGivesRealValues) {
-  makeWindow();
   qgtest::ModalScript script;
   loadPicture(300, 200, slopedLine);
   w->autoFindPoint_Chk->setCheck(TRUE);
@@ -400,7 +392,6 @@ TEST_F(AutoFindTest, TraceFromTwoClickedPointsOnAnOpenedPictureGivesRealValues) 
 // run, as a snapped click does: within half a pixel of the curve when
 // anti-aliased, within one pixel when not.
 TEST_F(AutoFindTest, TracedPointsLieOnTheMiddleOfAnAntiAliasedCurve) {
-  makeWindow();
   const curvepic::Curve parabola{[](double x) { return 60 + (x - 150) * (x - 150) / 500; },
                                  [](double x) { return (x - 150) / 250; }};
   for (bool antiAliased : {true, false}) {

@@ -1,7 +1,6 @@
 // The conversion-factors file read at start-up: its factors offered in the
 // y-scaling pop-up are read with the program's comma rule for numbers, and
 // a line whose factor is not wholly a number offers nothing.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,8 @@ protected:
     std::vector<std::string> texts;
     qgtest::ModalScript script;
     script.then([&](ModalSeam::Request& r) -> FXuint {
-      std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
-        for (FXWindow* c = parent ? parent->getFirst() : nullptr; c; c = c->getNext()) {
-          if (FXMenuCommand* m = dynamic_cast<FXMenuCommand*>(c)) {
-            texts.push_back(m->getText().text());
-            if (m->getText().find(entry) == 0) m->getTarget()->handle(m, FXSEL(SEL_COMMAND, m->getSelector()), nullptr);
-          }
-          visit(c);
-        }
-      };
-      visit(r.popup);
+      for (FXMenuCommand* m : qgtest::menuCommands(r.popup)) texts.push_back(m->getText().text());
+      EXPECT_TRUE(qgtest::chooseMenuEntry(r.popup, entry, qgtest::MenuText::Start)) << entry;
       return 0;
     });
     qgtest::clickOn(w->y_axisScaleFactor, RIGHTBUTTON);

@@ -13,11 +13,6 @@ namespace {
 
 class ConvertedCopy : public FitWindowFixture {
 protected:
-  std::string clipboard() {
-    FXString s;
-    if (!w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s)) return "<nothing>";
-    return s.text();
-  }
   // The first cell of every copied line.
   static std::vector<std::string> firstColumn(const std::string& text) {
     std::vector<std::string> cells;
@@ -50,12 +45,12 @@ TEST_F(ConvertedCopy, XIsCopiedAsTheTableHoldsIt) {
     w->xAxisIsTemperature_Chk->setCheck(c.kelvin);
     w->handle(w->xAxisIsTemperature_Chk, FXSEL(SEL_COMMAND, Quillgrid::ID_X_IS_TEMPERATURE), nullptr);
     setOrder(0, 1);
-    w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr);
+    pressFitData();
     ASSERT_EQ(script.count(), 0u) << script.last().text.text();
 
     w->handle(w->copyConvertedTableAll_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_COPY_CONVERTED_TABLE), nullptr);
-    const std::vector<std::string> copied = firstColumn(clipboard());
-    ASSERT_EQ(copied.size(), typed.size()) << clipboard();
+    const std::vector<std::string> copied = firstColumn(qgtest::clipboardText(w));
+    ASSERT_EQ(copied.size(), typed.size()) << qgtest::clipboardText(w);
     for (size_t i = 0; i < typed.size(); ++i) {
       const double x = FXDoubleVal(typed[i].c_str());
       // A converted x to 15 significant digits.

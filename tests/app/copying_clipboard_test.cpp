@@ -15,11 +15,6 @@ using namespace FX;
 namespace {
 class CopyingClipboard : public OneWindowFixture {
 protected:
-  std::string clipboard(FXDragType type = FXWindow::utf8Type) {
-    FXString s;
-    if (!w->getDNDData(FROM_CLIPBOARD, type, s)) return "<nothing>";
-    return s.text();
-  }
   static void fill(Table_lom2* t, int r, const char* x, const char* y, const char* diff = nullptr) {
     t->setItemText(r, 0, x);
     t->setItemText(r, 1, y);
@@ -31,15 +26,15 @@ TEST_F(CopyingClipboard, CurveTableCopiesThePercentDiffColumnOnlyWhenARowHasOne)
   fill(w->curveData_TBL, 0, "1.5", "10");
   fill(w->curveData_TBL, 1, "2", "20");
   EXPECT_EQ(command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE), 1);
-  EXPECT_EQ(clipboard(), "1.5\t10\n2\t20\n");
-  EXPECT_EQ(clipboard(FXTable::csvType), "1.5,10\n2,20\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1.5\t10\n2\t20\n");
+  EXPECT_EQ(qgtest::clipboardText(w, FXTable::csvType), "1.5,10\n2,20\n");
 
   w->curveData_TBL->setItemText(1, 2, "-3.5");
   command(w->copyTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
-  EXPECT_EQ(clipboard(), "1.5\t10\t\n2\t20\t-3.5\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1.5\t10\t\n2\t20\t-3.5\n");
 
   command(w->copyY_Btn, Quillgrid::ID_COPY_CURVE_Y);
-  EXPECT_EQ(clipboard(), "10\n20\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "10\n20\n");
 }
 
 // Nothing to copy: the clipboard keeps what it held (the last copy), and
@@ -47,16 +42,16 @@ TEST_F(CopyingClipboard, CurveTableCopiesThePercentDiffColumnOnlyWhenARowHasOne)
 TEST_F(CopyingClipboard, IncompleteFirstRowKeepsTheClipboardAndSaysWhy) {
   fill(w->curveData_TBL, 0, "1", "10");
   command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
-  ASSERT_EQ(clipboard(), "1\t10\n");
+  ASSERT_EQ(qgtest::clipboardText(w), "1\t10\n");
   w->curveData_TBL->setItemText(0, 1, "");
   qgtest::ModalScript script;
   command(w->copyCurveTable_Btn, Quillgrid::ID_COPY_CURVE_TABLE);
-  EXPECT_EQ(clipboard(), "1\t10\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t10\n");
   ASSERT_EQ(script.count(), 1u);
   EXPECT_STREQ(script.last().caption.text(), "Nothing copied");
   // The copies after a trace (no sender) say nothing.
   command(nullptr, Quillgrid::ID_COPY_CURVE_TABLE);
-  EXPECT_EQ(clipboard(), "1\t10\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t10\n");
   EXPECT_EQ(script.count(), 1u);
 }
 
@@ -66,7 +61,7 @@ TEST_F(CopyingClipboard, CopyXWithAutoOrderOrdersFirstAndCopiesColumnZero) {
   fill(w->curveData_TBL, 2, "2", "20");
   w->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
   command(w->copyX_Btn, Quillgrid::ID_COPY_CURVE_X);
-  EXPECT_EQ(clipboard(), "1\n2\n3\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\n2\n3\n");
   EXPECT_STREQ(w->curveData_TBL->getItemText(0, 1).text(), "10");
   EXPECT_STREQ(w->curveData_TBL->getColumnText(0).text(), "X-value \xE2\x86\x93");
 }
@@ -78,20 +73,20 @@ TEST_F(CopyingClipboard, XYAndConvertedTablesWithAndWithoutTheDifferenceColumn) 
     fill(t, 1, "3", "4");
   }
   command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
-  EXPECT_EQ(clipboard(), "1\t2\t2.1\t5\n3\t4\t\t\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t2\t2.1\t5\n3\t4\t\t\n");
   command(w->copyConvertedTableAll_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
-  EXPECT_EQ(clipboard(), "1\t2\t2.1\t5\n3\t4\t\t\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t2\t2.1\t5\n3\t4\t\t\n");
   command(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
-  EXPECT_EQ(clipboard(), "1\t2\n3\t4\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t2\n3\t4\n");
 
   // With the order option the XY values are ordered by x first, the
   // converted values never.
   for (Table_lom2* t : {w->xyValues_TBL, w->convertedXYValues_TBL}) t->setItemText(1, 0, "0.5");
   w->autoOrderIncreasingWhenCopying_Chk->setCheck(TRUE);
   command(w->copyConvertedTableXY_Btn, Quillgrid::ID_COPY_CONVERTED_TABLE);
-  EXPECT_EQ(clipboard(), "1\t2\n0.5\t4\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "1\t2\n0.5\t4\n");
   command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
-  EXPECT_EQ(clipboard(), "0.5\t4\t\t\n1\t2\t2.1\t5\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "0.5\t4\t\t\n1\t2\t2.1\t5\n");
 }
 
 // Every table copy offers, beside its text, the HTML a spreadsheet takes
@@ -122,18 +117,18 @@ TEST_F(CopyingClipboard, TableCopiesOfferTheirNumbersAsValuesToSpreadsheets) {
   };
   for (const auto& copy : copies) {
     command(copy.button, copy.id);
-    EXPECT_EQ(clipboard(), copy.text) << copy.id;
-    EXPECT_EQ(clipboard(html), ClipboardTable::htmlOfBlock(copy.text).text()) << copy.id;
+    EXPECT_EQ(qgtest::clipboardText(w), copy.text) << copy.id;
+    EXPECT_EQ(qgtest::clipboardText(w, html), ClipboardTable::htmlOfBlock(copy.text).text()) << copy.id;
   }
   command(w->copyXYTable_Btn, Quillgrid::ID_COPY_XY_VALUES_TABLE);
-  EXPECT_NE(clipboard(html).find("<td sdval=\"11.016\" sdnum=\"1033;\">11.016</td>"), std::string::npos);
-  EXPECT_NE(clipboard(html).find("<td sdval=\"3710.579\" sdnum=\"1033;\">3.710579E+03</td>"), std::string::npos);
+  EXPECT_NE(qgtest::clipboardText(w, html).find("<td sdval=\"11.016\" sdnum=\"1033;\">11.016</td>"), std::string::npos);
+  EXPECT_NE(qgtest::clipboardText(w, html).find("<td sdval=\"3710.579\" sdnum=\"1033;\">3.710579E+03</td>"), std::string::npos);
 
   w->hiddenLMPStuff_TBL->setItemText(w->hiddenTableEqnRows[0], 0, "= 2500005869483E-12*A2");
   w->curveFitType = 0;
   command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-  EXPECT_EQ(clipboard(), "= 2500005869483E-12*A2\n");
-  EXPECT_EQ(clipboard(html), "<nothing>");
+  EXPECT_EQ(qgtest::clipboardText(w), "= 2500005869483E-12*A2\n");
+  EXPECT_EQ(qgtest::clipboardText(w, html), "<nothing>");
 }
 
 TEST_F(CopyingClipboard, LarsonMillerCopyTakesTheUsedBlock) {
@@ -141,13 +136,13 @@ TEST_F(CopyingClipboard, LarsonMillerCopyTakesTheUsedBlock) {
   w->lmpData_TBL->setItemText(0, 3, "12.5");
   w->lmpData_TBL->setItemText(7, 2, "  ");  // blank: not used
   EXPECT_EQ(command(nullptr, Quillgrid::ID_COPY_LMP_TABLE), 1);
-  EXPECT_EQ(clipboard(), "\t\t\t12.5\n\t\t\t\n\t\t\t\n\t\t\t\n\t40\t\t\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "\t\t\t12.5\n\t\t\t\n\t\t\t\n\t\t\t\n\t40\t\t\n");
 
   // The same operation on the XY values table.
   w->clearClipBoard();
   w->xyValues_TBL->setItemText(1, 0, "7");
   w->onCmdCopyXYValuesTable(nullptr, 0, nullptr);
-  EXPECT_EQ(clipboard(), "\n7\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "\n7\n");
 }
 
 TEST_F(CopyingClipboard, EquationRowsByFitTypeAndAdjustment) {
@@ -157,19 +152,19 @@ TEST_F(CopyingClipboard, EquationRowsByFitTypeAndAdjustment) {
   w->curveFitType = 0;
   w->numEquations = 2;
   command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-  EXPECT_EQ(clipboard(), "r1c0\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "r1c0\n");
   w->adjustEquationsWhenCopying_Chk->setCheck(TRUE);
   command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-  EXPECT_EQ(clipboard(), "r1c0\nr2c0\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "r1c0\nr2c0\n");
   w->numEquations = 1;
   command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-  EXPECT_EQ(clipboard(), "r1c0\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "r1c0\n");
 
   // Larson-Miller: the summary rows with every column.
   w->curveFitType = 5;
   qgtest::ModalScript script;
   command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-  EXPECT_EQ(clipboard(), "r0c0\tr0c1\tr0c2\tr0c3\tr0c4\tr0c5\tr0c6\nr1c0\tr1c1\tr1c2\tr1c3\tr1c4\tr1c5\tr1c6\n");
+  EXPECT_EQ(qgtest::clipboardText(w), "r0c0\tr0c1\tr0c2\tr0c3\tr0c4\tr0c5\tr0c6\nr1c0\tr1c1\tr1c2\tr1c3\tr1c4\tr1c5\tr1c6\n");
   EXPECT_EQ(script.count(), 0u);
 }
 
@@ -182,7 +177,7 @@ TEST_F(CopyingClipboard, AuthorModeLarsonMillerCopyWarnsOfTwoDecimalsInC) {
   for (const char* c : {"25.00", "25.5", "25.25"}) {
     w->lmp_C_TF->setText(c);
     command(nullptr, Quillgrid::ID_COPY_EQUATIONS);
-    EXPECT_EQ(clipboard(), "eqn\n") << c;
+    EXPECT_EQ(qgtest::clipboardText(w), "eqn\n") << c;
   }
   ASSERT_EQ(script.count(), 1u);
   EXPECT_EQ(script.last().kind, ModalSeam::WARNING_BOX);
@@ -205,11 +200,11 @@ TEST_F(CopyingClipboard, FormulaPopUpCopiesItsField) {
   ev.root_y = 10;
   EXPECT_EQ(w->handle(w->excelEqn_TF[2], FXSEL(SEL_RIGHTBUTTONRELEASE, Quillgrid::ID_EXCEL_EQUATION_FIRST + 2), &ev), 1);
   ASSERT_EQ(script.count(), 1u);
-  EXPECT_EQ(clipboard(), "=1+2*A2");
+  EXPECT_EQ(qgtest::clipboardText(w), "=1+2*A2");
 
   // The clipboard clearer leaves one blank.
   w->clearClipBoard();
-  EXPECT_EQ(clipboard(), " ");
+  EXPECT_EQ(qgtest::clipboardText(w), " ");
 }
 
 TEST_F(CopyingClipboard, AppendingToAFullTableWritesWhatFitsThenWarns) {

@@ -82,7 +82,6 @@ Ink inkIn(FXWindow* win, int x, int y, int w, int h) {
 
 class CutNumbers : public FitWindowFixture {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // The window rectangle of cell (r, c), inside its grid lines.
   static bool cellRect(FXTable* t, int r, int c, int* x, int* y, int* cw, int* ch) {
     int x0 = -1, x1 = -1, y0 = -1, y1 = -1;

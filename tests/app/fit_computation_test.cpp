@@ -260,10 +260,12 @@ TEST(FitComputation, LarsonMillerTableAtC20) {
 
   const FitComputation::Points& points = r.points;
   ASSERT_EQ(points.lmp.size(), rows.size());
+  // Row k: time 10^(k % 4 + 1) hours, so log10(t) + C is k % 4 + 21.
   for (size_t k = 0; k < rows.size(); ++k) {
-    EXPECT_EQ(points.lmp[k], (std::log10(rows[k].x) + 20) * rows[k].temperature);
-    EXPECT_EQ(points.x[k], points.lmp[k] * 0.001);
-    EXPECT_EQ(points.y[k], std::log(rows[k].y));
+    const double T = rows[k].temperature, P = (k % 4 + 21) * T / 1000;
+    EXPECT_DOUBLE_EQ(points.lmp[k], P * 1000) << k;
+    EXPECT_DOUBLE_EQ(points.x[k], P) << k;
+    EXPECT_NEAR(points.y[k], 9 - 0.1 * P - 0.005 * P * P, 1e-13) << k;
   }
   EXPECT_EQ(str(points.temperatureList), "850 800 900 ");
   EXPECT_EQ(points.minTemperature, 800);

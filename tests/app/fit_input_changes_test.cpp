@@ -37,15 +37,12 @@ protected:
     if (w) w->fitStepTimes = nullptr;
     FitWindowFixture::TearDown();
   }
-  static void click(FXWindow* widget) { qgtest::clickOn(widget); }
-  static void typeKey(FXTextField* field, FXuint code, const char* text) { qgtest::typeKey(field, code, text); }
-  static void typeText(FXTextField* field, const char* text) { qgtest::typeText(field, text); }
-  static void typeReturn(FXTextField* field) { typeKey(field, KEY_Return, "\r"); }
+  static void typeReturn(FXTextField* field) { qgtest::typeKey(field, KEY_Return, "\r"); }
   // The keyboard focus moved from a field to another widget, as a click
   // elsewhere moves it.
   void leave(FXTextField* field) {
     w->fitData_Btn->setFocus();
-    qgtest::runUntil([field] { return !field->hasFocus(); });
+    EXPECT_TRUE(qgtest::runUntil([field] { return !field->hasFocus(); }));
   }
   // An item of a list box clicked in its drop-down list: the list box
   // tells its target, also when the item was already the current one.
@@ -58,7 +55,6 @@ protected:
       }
     ADD_FAILURE() << "no item " << number;
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // 400 scattered points on x = 66..100, y about sin(x / 5).
   void typeScattered() {
     std::vector<Row> rows;
@@ -81,9 +77,10 @@ protected:
 };
 
 // Order 8 on x = 66..100 loses its fit at 6 decimals. The warning shows
-// at the first fit; choosing "6" again, or fitting again, repeats the same
-// fit and says nothing; decimals that carry the fit and then 6 again are
-// a change, told once.
+// at the first fit; choosing "6" again fits nothing again, and fitting
+// again repeats the same fit and says nothing; decimals that carry the fit
+// and then 6 again are a change, told once. Data cleared and typed anew
+// give a new fit, told again.
 TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   typeScattered();
   choose(w->maxFitOrder_LB, 15);
@@ -96,7 +93,7 @@ TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   choose(w->numOfDecimalsInCoefficients_LB, 6);
   choose(w->numOfDecimalsInCoefficients_LB, 6);
   pressFitData();
-  EXPECT_EQ(runs, before + 3);  // each choice fits again ...
+  EXPECT_EQ(runs, before + 1);  // only "Fit data" fits again ...
   EXPECT_EQ(warnings(), 1u);    // ... and the same warning is not shown again
   EXPECT_EQ(script.count(), 1u);
 
@@ -110,6 +107,12 @@ TEST_F(FitInputChanges, EquationsLosingTheirFitAreToldOncePerChange) {
   w->handle(w->decreaseFitOrder_Btn[0], FXSEL(SEL_COMMAND, Quillgrid::ID_DECREASE_FIT_ORDER), nullptr);
   ASSERT_EQ(w->fit_order[0], 7);
   EXPECT_EQ(warnings(), 3u);
+
+  // "Clear table", as its button sends it.
+  w->handle(w->xyValues_TBL, FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_XY_VALUES_TABLE), nullptr);
+  typeScattered();
+  pressFitData();
+  EXPECT_EQ(warnings(), 4u);
 }
 
 // The y scale factor: a text edited back to the factor of the fit shown,
@@ -125,12 +128,12 @@ TEST_F(FitInputChanges, LeavingTheScaleFactorUnchangedDoesNotFitAgain) {
 
   factor->setFocus();
   factor->setCursorPos(factor->getText().length());
-  typeText(factor, "5");
-  typeKey(factor, KEY_BackSpace, "\b");
+  qgtest::typeText(factor, "5");
+  qgtest::typeKey(factor, KEY_BackSpace, "\b");
   ASSERT_STREQ(factor->getText().text(), "1.0");
   leave(factor);
   factor->setFocus();
-  typeText(factor, "0");  // 1.00
+  qgtest::typeText(factor, "0");  // 1.00
   leave(factor);
   factor->setFocus();
   leave(factor);
@@ -138,7 +141,7 @@ TEST_F(FitInputChanges, LeavingTheScaleFactorUnchangedDoesNotFitAgain) {
 
   factor->setFocus();
   factor->selectAll();
-  typeText(factor, "2");
+  qgtest::typeText(factor, "2");
   leave(factor);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 2), 4, 1e-9);
@@ -156,14 +159,14 @@ TEST_F(FitInputChanges, SetWithAnEmptyInterceptWaitsForTheValue) {
   FXTextField* intercept = w->equation_Y_intercept_TF;
   ASSERT_TRUE(intercept->getText().empty());
 
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   ASSERT_TRUE(w->setEqnYIntercept_Chk->getCheck());
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
   EXPECT_EQ(runs, before);
   EXPECT_TRUE(intercept->isEnabled());
   EXPECT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
 
-  typeText(intercept, "3");
+  qgtest::typeText(intercept, "3");
   typeReturn(intercept);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 0), 3, 1e-9);
@@ -183,7 +186,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
   pressFitData();
   const int before = runs;
 
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   EXPECT_EQ(runs, before);
   EXPECT_EQ(script.count(), 0u) << script.last().caption.text();
   ASSERT_TRUE(qgtest::runUntil([intercept] { return intercept->hasFocus(); }));
@@ -192,7 +195,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
 
   intercept->setFocus();
   intercept->selectAll();
-  typeText(intercept, "4");
+  qgtest::typeText(intercept, "4");
   leave(intercept);
   EXPECT_EQ(runs, before + 1);
   EXPECT_NEAR(coefficient(0, 0), 4, 1e-9);
@@ -207,7 +210,7 @@ TEST_F(FitInputChanges, InterceptEnteredByLeavingTheFieldIsFittedThrough) {
   EXPECT_STREQ(script.last().caption.text(), "Illegal Y-intercept value");
 
   // Unticked: the fit goes free at once.
-  click(w->setEqnYIntercept_Chk);
+  qgtest::clickOn(w->setEqnYIntercept_Chk);
   EXPECT_FALSE(w->setEqnYIntercept_Chk->getCheck());
   EXPECT_NEAR(coefficient(0, 0), 5, 1e-9);
   EXPECT_EQ(script.count(), 1u);

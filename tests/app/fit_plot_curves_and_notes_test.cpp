@@ -19,7 +19,6 @@ const FXColor BLACK = argb(0xFF000000);
 
 class FitPlotPictures : public FitWindowFixture {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // The pixels of the main fit plot's last picture.
   std::vector<FXColor> pixels(const char* name) {
     FXImage* img = picture(w->fitPlot, name);

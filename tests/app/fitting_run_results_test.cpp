@@ -19,7 +19,6 @@ namespace {
 
 class FittingRunResults : public FitWindowFixture {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   void setOverlap(int points) {
     for (int i = 0; i < w->numOfOverlapPoints_LB->getNumItems(); ++i)
       if (FXIntVal(w->numOfOverlapPoints_LB->getItemText(i), 10) == points)
@@ -354,7 +353,11 @@ TEST_F(FittingRunResults, CertifiedDataKeepTwelveDigitsThroughTheRun) {
 // "Fit data" shows what the fitting computation gives for the rows and
 // options the window holds: three zones with two overlap points, the rows
 // in no order. Formulas, statistics, coefficient tables, the rows' results,
-// the copied equations and the plot series are the computation's.
+// the copied equations and the plot series are the computation's. This
+// checks that the window's run reads every option, calls the computation
+// and writes all it returns; whether the computation's values are right is
+// checked against known values in the computation's own tests and in the
+// fitting run's tests.
 TEST_F(FittingRunResults, FitDataShowsWhatTheComputationGives) {
   std::vector<Row> rows;
   for (int k = 0; k < 30; ++k) {

@@ -129,7 +129,7 @@ TEST_F(FittingRun, PointsPickedOnTheImageAreFitted) {
   ASSERT_EQ(w->dataSourceTable, curve);
   setOrder(0, 2);
   // The "Fit data" button.
-  w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr);
+  pressFitData();
   EXPECT_EQ(script.count(), 0u);
   EXPECT_EQ(w->numRowsWithData, 5);
   EXPECT_NEAR(coefficient(0, 0), 1, 1e-6);

@@ -21,7 +21,7 @@
 using namespace FX;
 
 namespace {
-class FittingTabTest : public MainWindowFixture {
+class FittingTabTest : public OneWindowFixture {
 protected:
   // A value table under the fitting tab, its first `filled` rows holding
   // text in the first `columns` columns.
@@ -50,7 +50,6 @@ protected:
 }  // namespace
 
 TEST_F(FittingTabTest, WidgetTreeTextsIdsAndStartValues) {
-  makeWindow();
   // Nine plots, each made once.
   ASSERT_NE(w->fitPlot, nullptr);
   ASSERT_NE(w->halfWidthPlot, nullptr);
@@ -154,7 +153,6 @@ TEST_F(FittingTabTest, WidgetTreeTextsIdsAndStartValues) {
 }
 
 TEST_F(FittingTabTest, LarsonMillerTypeForcesItsSourceAndDisablesInputs) {
-  makeWindow();
   w->curveFitType = 5;
   w->setCurveFitType();
   EXPECT_EQ(w->dataSource, 2);
@@ -191,7 +189,6 @@ TEST_F(FittingTabTest, LarsonMillerTypeForcesItsSourceAndDisablesInputs) {
 }
 
 TEST_F(FittingTabTest, InterceptOnlyForUntransformedX) {
-  makeWindow();
   w->setEqnYIntercept_Chk->setCheck(TRUE);
   for (int type = 0; type < 6; ++type) {
     w->curveFitType = type;
@@ -208,7 +205,6 @@ TEST_F(FittingTabTest, InterceptOnlyForUntransformedX) {
 }
 
 TEST_F(FittingTabTest, HidingLarsonMillerControlsLeavesTheLmpType) {
-  makeWindow();
   w->curveFitType = 5;
   w->setCurveFitType();
   w->showLMPStuff_Chk->setCheck(FALSE);
@@ -226,7 +222,7 @@ TEST_F(FittingTabTest, HidingLarsonMillerControlsLeavesTheLmpType) {
 }
 
 TEST_F(FittingTabTest, FitOrderButtonsAndMaximum) {
-  makeWindow();  // the largest order starts at 4
+  // The largest order starts at 4.
   for (int i = 0; i < 5; ++i) w->onCmdIncreaseFitOrder(w->increaseFitOrder_Btn[2], 0, nullptr);
   EXPECT_STREQ(w->fitOrder_Lbl[2]->getText().text(), "4th order");
   EXPECT_EQ(w->fit_order[2], 4);
@@ -262,7 +258,6 @@ TEST_F(FittingTabTest, FitOrderButtonsAndMaximum) {
 }
 
 TEST_F(FittingTabTest, OnlyEnterIsTakenFromTheRefitFields) {
-  makeWindow();
   FXEvent ret = key(KEY_Return, "\r"), enter = key(KEY_KP_Enter, "\r"), letter = key(KEY_b, "b");
   EXPECT_EQ(w->onKeyPressIntercept(w->equation_Y_intercept_TF, 0, &ret), 1);
   EXPECT_EQ(w->onKeyPressIntercept(w->equation_Y_intercept_TF, 0, &enter), 1);
@@ -277,7 +272,6 @@ TEST_F(FittingTabTest, OnlyEnterIsTakenFromTheRefitFields) {
 }
 
 TEST_F(FittingTabTest, ScaleFactorFromTheConversionList) {
-  makeWindow();
   delete[] w->conversionFactors;
   w->conversionFactors = new MenuRules::ConversionFactor[2];
   w->conversionFactors[0].factor = 2.54;
@@ -296,7 +290,6 @@ TEST_F(FittingTabTest, ScaleFactorFromTheConversionList) {
 }
 
 TEST_F(FittingTabTest, SwitchingTabs) {
-  makeWindow();
   w->tabBook->setCurrent(1);
   w->xyValues_TBL = table(5, 4, 0, 0);
   w->onCmdTabs(w->tabBook, 0, nullptr);
@@ -330,7 +323,6 @@ TEST_F(FittingTabTest, SwitchingTabs) {
 }
 
 TEST_F(FittingTabTest, RowsWithDataAndImageDependentWidgets) {
-  makeWindow();
   w->curveData_TBL = table(8, 5, 5, 1);
   EXPECT_EQ(w->getLastRowWithData(), 4);
   w->curveData_TBL = table(8, 5, 0, 0);
@@ -358,7 +350,6 @@ TEST_F(FittingTabTest, RowsWithDataAndImageDependentWidgets) {
 }
 
 TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
-  makeWindow();
   double coef[16] = {3.0, -0.2, 1.5};
   w->fit_order[0] = 2;
   w->numOfDecimalsInCoefficients_LB->setCurrentItem(0);  // 2 decimals
@@ -370,7 +361,6 @@ TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
   EXPECT_STREQ(t->getItemText(1, 13).text(), "1.50e+00");
   EXPECT_STREQ(t->getItemText(0, 3).text(), "");
   EXPECT_GT(t->getColumnWidth(0), 0);
-  EXPECT_STREQ(w->getEquation(0, "x", false).text(), "eqns[0] = 1.50e+00*x^2 - 2.00e-01*x + 3.00e+00");
 
   // Filled with zeros: C3..C15 of row 0 and columns 0..12 of row 1.
   w->fillEmptyCellsWithZeros_Chk->setCheck(TRUE);
@@ -379,23 +369,23 @@ TEST_F(FittingTabTest, CoefficientTablesAndEquations) {
   for (int c = 0; c < 13; ++c) EXPECT_STREQ(t->getItemText(1, c).text(), "0.0") << c;
   EXPECT_STREQ(t->getItemText(1, 14).text(), "-2.00e-01");
 
-  // Anchor -1 leaves the adjusted rows as they were.
-  w->numEquations = 2;
+  // The adjusted rows: each fitted zone's coefficients up to its order,
+  // none for a zone not fitted.
+  w->numEquations = 3;
   w->fit_order[1] = 1;
-  double zones[6][16] = {{0.0, 1.0}, {10.0, 1.0}};
-  double b[3] = {0.0, 2.0, 4.0};
-  int exponents[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  w->fit_order[2] = 1;
+  const double adjusted[6][16] = {{3.0, -0.2, 1.5}, {-10.0, 1.0}, {7.0, 7.0}};
+  const bool fitted[6] = {true, true, false};
   w->clearCoefficientsTable(-1);
-  w->fillAdjustedCoefficientsTables(-1, exponents, b, zones, 1.0);
-  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "");
-  w->fillAdjustedCoefficientsTables(0, exponents, b, zones, 1.0);
-  EXPECT_STREQ(w->coefficients_TBL[0]->getItemText(2, 1).text(), "1.00e+00");
-  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "0.00e+00");  // 10 + (2 - 12)
-  EXPECT_STREQ(w->getEquation(1, "x", true).text(), "eqns[1] = 1.00e+00*x + 0.00e+00");
+  w->writeAdjustedCoefficients(adjusted, fitted);
+  EXPECT_STREQ(w->coefficients_TBL[0]->getItemText(2, 2).text(), "1.50e+00");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 0).text(), "-1.00e+01");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 1).text(), "1.00e+00");
+  EXPECT_STREQ(w->coefficients_TBL[1]->getItemText(2, 2).text(), "");
+  EXPECT_STREQ(w->coefficients_TBL[2]->getItemText(2, 0).text(), "");
 }
 
 TEST_F(FittingTabTest, ZoneLimitFieldsAndMarkerSpacing) {
-  makeWindow();
   w->defaultTextFieldBackColor = FXRGB(250, 250, 250);
   w->numEquations = 2;
   w->fitPlotZoneMarkers_real_x[0] = 5.0;

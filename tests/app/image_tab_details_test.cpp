@@ -81,7 +81,7 @@ TEST_F(ImageTabDetailsTest, AfterATraceOnlyTheTableScrollsToTheRowJustWritten) {
   defineAxes();
   for (int top : {0, -40}) {
     SCOPED_TRACE(top);
-    press(w->clearData_Btn);
+    qgtest::clickOn(w->clearData_Btn);
     click(60, 150);
     click(340, 150);
     ASSERT_EQ(w->getLastRowWithData(), 1);
@@ -89,7 +89,7 @@ TEST_F(ImageTabDetailsTest, AfterATraceOnlyTheTableScrollsToTheRowJustWritten) {
     w->layout();
     int bx = 0, by = 0;
     w->autoFindCurve_Btn->translateCoordinatesTo(bx, by, w, 0, 0);
-    press(w->autoFindCurve_Btn);
+    qgtest::clickOn(w->autoFindCurve_Btn);
     w->layout();
     const int last = w->getLastRowWithData();
     ASSERT_GT(last, 20);
@@ -130,7 +130,7 @@ TEST_F(ImageTabDetailsTest, TheHighlightFollowsARowChosenWithTheRightButton) {
 // once.
 TEST_F(ImageTabDetailsTest, UncheckingExtendRemovesTheCrossHairAtOnce) {
   click(50, 250);  // the origin: the X axis' far point comes next
-  press(w->extendCursorAll_Chk);
+  qgtest::clickOn(w->extendCursorAll_Chk);
   ASSERT_TRUE(w->extendCursorAll_Chk->getCheck());
   w->lastCursorDrawClock = -1e12;  // the throttle lets the next motion draw
   w->imageView->setCursorPosition(200, 100);
@@ -141,7 +141,7 @@ TEST_F(ImageTabDetailsTest, UncheckingExtendRemovesTheCrossHairAtOnce) {
   ASSERT_EQ(shown(200, 10), w->dataPointColor);
   ASSERT_EQ(shown(390, 100), w->dataPointColor);
 
-  press(w->extendCursorAll_Chk);
+  qgtest::clickOn(w->extendCursorAll_Chk);
   ASSERT_FALSE(w->extendCursorAll_Chk->getCheck());
   EXPECT_EQ(shown(200, 10), WHITE);
   EXPECT_EQ(shown(390, 100), WHITE);
@@ -219,7 +219,7 @@ TEST_F(ImageTabDetailsTest, AFailedRecalculationKeepsNoOldValuesAndNamesTheCell)
       for (int r = 0; r < 5; ++r) EXPECT_TRUE(t->isEmpty(r, 0) && t->isEmpty(r, 1)) << r;
       return MBOX_CLICKED_OK;
     });
-    press(w->recalData_Btn);
+    qgtest::clickOn(w->recalData_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(std::string(script.last().caption.text()), "Axis error");
     EXPECT_EQ(std::string(script.last().text.text()),
@@ -240,7 +240,7 @@ TEST_F(ImageTabDetailsTest, AFailedRecalculationKeepsNoOldValuesAndNamesTheCell)
 
   typeInto(1, "300");
   qgtest::ModalScript script;
-  press(w->recalData_Btn);
+  qgtest::clickOn(w->recalData_Btn);
   EXPECT_EQ(script.count(), 0u);
   for (int r = 0; r < 5; ++r) EXPECT_EQ(std::string(w->curveRowText(r).text()), before[r]) << r;
 }

@@ -13,7 +13,7 @@
 using namespace FX;
 
 namespace {
-class ImageTabTest : public MainWindowFixture {};
+class ImageTabTest : public OneWindowFixture {};
 
 std::string text(const FXString& s) { return s.text(); }
 }  // namespace
@@ -43,7 +43,6 @@ TEST(ImageTabRules, ScanViewGrid) {
 }
 
 TEST_F(ImageTabTest, WidgetTreeTextsIdsAndStartStates) {
-  makeWindow();
   ASSERT_EQ(w->imageView->getParent(), w->imageFrame);
   EXPECT_EQ(w->imageFrame->getParent(), w->imageTabFrame);
   // Without a picture the view asks for 500 x 500.
@@ -151,7 +150,6 @@ TEST_F(ImageTabTest, WidgetTreeTextsIdsAndStartStates) {
 }
 
 TEST_F(ImageTabTest, DefaultsReachTheTabsWidgets) {
-  makeWindow();
   // No settings file: the defaults check the point search and colour the
   // two colour boxes, which carry a plain line border.
   EXPECT_TRUE(w->autoFindPoint_Chk->getCheck());
@@ -168,7 +166,6 @@ TEST_F(ImageTabTest, DefaultsReachTheTabsWidgets) {
 }
 
 TEST_F(ImageTabTest, CurveColourBoxShowsTheChannelsOnAContrastingText) {
-  makeWindow();
   w->setCurveColorBox(argb(0xFF0A141E));
   EXPECT_EQ(text(w->curve_color->getText()), " 10   20   30");
   EXPECT_EQ(w->curve_color->getBackColor(), argb(0xFF0A141E));
@@ -183,7 +180,6 @@ TEST_F(ImageTabTest, CurveColourBoxShowsTheChannelsOnAContrastingText) {
 }
 
 TEST_F(ImageTabTest, ColourDifferenceInsideTheBoundsIsTaken) {
-  makeWindow();
   for (const char* value : {"25", "100", "60"}) {
     w->colorTol_TF->setText(value);
     w->defineColorDiff();
@@ -192,7 +188,6 @@ TEST_F(ImageTabTest, ColourDifferenceInsideTheBoundsIsTaken) {
 }
 
 TEST_F(ImageTabTest, SearchLengthAndColourDifferenceButtonsWriteTheirValues) {
-  makeWindow();
   EXPECT_EQ(command(w->searchLength_Btn[3], Quillgrid::ID_SEARCH_LENGTH), 1);
   EXPECT_EQ(text(w->lineThickness_TF->getText()), "50");
   command(nullptr, Quillgrid::ID_SEARCH_LENGTH);  // an unknown sender counts as the first button
@@ -204,7 +199,6 @@ TEST_F(ImageTabTest, SearchLengthAndColourDifferenceButtonsWriteTheirValues) {
 }
 
 TEST_F(ImageTabTest, CursorTypeRadiosWideCheckAndColourList) {
-  makeWindow();
   command(w->cursorType_RB[0], Quillgrid::ID_CURSOR_TYPE);
   EXPECT_EQ(w->cursorType, 0);
   EXPECT_TRUE(w->cursorType_RB[0]->getCheck());
@@ -224,7 +218,6 @@ TEST_F(ImageTabTest, CursorTypeRadiosWideCheckAndColourList) {
 }
 
 TEST_F(ImageTabTest, ProModeLocksThePointSearchOn) {
-  makeWindow();
   w->autoFindPoint_Chk->setCheck(FALSE);
   w->proMode_Chk->setCheck(TRUE);
   EXPECT_EQ(command(w->proMode_Chk, Quillgrid::ID_PRO_MODE), 1);
@@ -241,7 +234,6 @@ TEST_F(ImageTabTest, ProModeLocksThePointSearchOn) {
 }
 
 TEST_F(ImageTabTest, SmallHandlers) {
-  makeWindow();
   w->lineClickCount = 1;
   command(w->drawLine_Btn, Quillgrid::ID_DRAW_LINE);
   EXPECT_TRUE(w->drawLineMode);
@@ -264,7 +256,6 @@ TEST_F(ImageTabTest, SmallHandlers) {
 }
 
 TEST_F(ImageTabTest, ExtraPixelsAreTheImageViewsPlaceInTheWindow) {
-  makeWindow();
   ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getX() + w->imageView->getY() > 0 || w->shown(); }));
   ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
@@ -276,7 +267,6 @@ TEST_F(ImageTabTest, ExtraPixelsAreTheImageViewsPlaceInTheWindow) {
 }
 
 TEST_F(ImageTabTest, PressesOnTheScanDirectionView) {
-  makeWindow();
   ASSERT_TRUE(qgtest::runUntil(
       [&] { return w->getWidth() == w->windowWidth && w->magnifiedImageView[2]->getHeight() > 100; }));
   ASSERT_TRUE(qgtest::settleWindow(w));
@@ -304,7 +294,6 @@ TEST_F(ImageTabTest, PressesOnTheScanDirectionView) {
 }
 
 TEST_F(ImageTabTest, MagnifiedViewsMoveToTheBottomAndBack) {
-  makeWindow();
   w->clearAxisDefinitionsWithNewImage->setCheck(TRUE);
   EXPECT_EQ(command(w->magnifiedViewsOnBottom_MRB, Quillgrid::ID_MAGNIFIED_VIEWS_BOTTOM), 1);
   EXPECT_TRUE(w->magnifiedViewsOnBottom_MRB->getCheck());

@@ -39,8 +39,6 @@ protected:
     click(200, 160);
     ASSERT_EQ(points().size(), 3u);
   }
-
-  void command(FXSelector id, FXObject* sender = nullptr) { w->handle(sender, FXSEL(SEL_COMMAND, id), nullptr); }
 };
 
 struct Question {
@@ -59,27 +57,27 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
   std::vector<std::pair<int, int>> picked;
   const std::string saved = dir.path() + "/kept.qwr";
   const std::vector<Question> questions = {
-      {"Reset all", [&] { pickPoints(); picked = points(); }, [&] { press(w->resetAll_Btn); },
+      {"Reset all", [&] { pickPoints(); picked = points(); }, [&] { qgtest::clickOn(w->resetAll_Btn); },
        [&] { return points() == picked; }, {"Reset all"}},
       {"Open image file", [&] { pickPoints(); picked = points(); },
-       [&] { command(Quillgrid::ID_OPEN_IMAGE_FILE); },
+       [&] { command(nullptr, Quillgrid::ID_OPEN_IMAGE_FILE); },
        [&] { return points() == picked && FXPath::name(w->imageFileName) == "graph.png"; },
        {"Open image file", "Open image file"}, other},
       {"Restore data",
        [&] {
          pickPoints();
-         press(w->clearData_Btn);
+         qgtest::clickOn(w->clearData_Btn);
          click(300, 100);
          picked = points();
        },
-       [&] { press(w->restoreData_Btn); }, [&] { return points() == picked; }, {"Restore data"}},
+       [&] { qgtest::clickOn(w->restoreData_Btn); }, [&] { return points() == picked; }, {"Restore data"}},
       {"Copy image x/y data",
        [&] {
          pickPoints();
          w->xyValues_TBL->setItemText(0, 0, "7");
          w->xyValues_TBL->setItemText(0, 1, "70");
        },
-       [&] { command(Quillgrid::ID_COPY_IMAGE_DATA_TO_XY, w->copyImageDataToXY_Btn); },
+       [&] { command(w->copyImageDataToXY_Btn, Quillgrid::ID_COPY_IMAGE_DATA_TO_XY); },
        [&] { return str(w->xyValues_TBL->getItemText(0, 0)) == "7" && w->xyValues_TBL->isEmpty(1, 0); },
        {"Copy image x/y data"}},
       {"# rows in table",
@@ -98,7 +96,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
                 w->numRowsInXYTable_LB->getCurrentItem() == 1;
        },
        {"# rows in table"}},
-      {"Overwrite", [&] { qgtest::writeFile(saved, "keep me"); }, [&] { command(Quillgrid::ID_SAVE_DATA_FILE); },
+      {"Overwrite", [&] { qgtest::writeFile(saved, "keep me"); }, [&] { command(nullptr, Quillgrid::ID_SAVE_DATA_FILE); },
        [&] { return qgtest::readFile(saved) == "keep me"; }, {"Save datafile", "Overwrite", "Save datafile"}, saved},
       {"Clear image file list", [&] { w->updateRecentlyUsedFileList("/pictures/a.png", 0); },
        [&] { w->handle(w->clearRecentFiles_MC[0], FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_RECENT_FILES), nullptr); },
@@ -134,7 +132,7 @@ TEST_F(KeepWorkQuestions, ReturnAndEscapeKeepTheWorkInEveryQuestionThatWouldThro
   {
     qgtest::RealModals real;
     real.click(MBOX_CLICKED_YES);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     EXPECT_EQ(real.titles, std::vector<std::string>(1, "Reset all"));
   }
   EXPECT_TRUE(points().empty());
@@ -160,14 +158,32 @@ protected:
     return out;
   }
   // Leaves by `sel` (Quit or the title bar's close) from the running event
-  // loop, the question answered by `real`; a second try follows when the
-  // first stays. True when the loop ended.
-  bool leave(FXSelector sel, bool secondTry = false) {
-    qgtest::DelayedMessage first(w, sel, 20), second(w, sel, 400);
-    if (!secondTry) qgtest::app()->removeTimeout(&second, qgtest::DelayedMessage::ID_FIRE);
+  // loop, its question answered by the test's script. With `firstStays`, a
+  // first try is made before, straight from the test (its question is
+  // answered in its own modal loop), and the window must stay after it.
+  // True when the loop ended, before the waits' deadline, with the code of
+  // a leaving.
+  bool leave(FXSelector sel, bool firstStays = false) {
+    if (firstStays) {
+      w->handle(w, sel, nullptr);
+      if (!stillOpen(w)) {
+        ADD_FAILURE() << "the window left at the first try";
+        w = nullptr;
+        return false;
+      }
+    }
+    qgtest::LoopWatchdog watchdog;
+    qgtest::DelayedMessage leaving(w, sel, 0);
     const int code = qgtest::app()->run();
-    if (FXSELTYPE(sel) == SEL_CLOSE) w = nullptr;  // the window deleted itself
+    if (FXSELTYPE(sel) == SEL_CLOSE && code == 0) w = nullptr;  // the window deleted itself
     return code == 0;
+  }
+  // The window is still one of the screen's top windows (it was not
+  // deleted).
+  static bool stillOpen(FXWindow* window) {
+    for (FXWindow* c = qgtest::app()->getRootWindow()->getFirst(); c; c = c->getNext())
+      if (c == window) return true;
+    return false;
   }
 };
 
@@ -210,9 +226,16 @@ TEST_F(LeavingWithPoints, TheTitleBarCloseAsksTooEscapeStaysAndDontSaveLeavesWit
 
 TEST_F(LeavingWithPoints, PointsAlreadyInTheXYValuesTableAskNothingAndNewOnesAreCounted) {
   pickPoints();
-  command(Quillgrid::ID_COPY_IMAGE_DATA_TO_XY, w->copyImageDataToXY_Btn);
+  command(w->copyImageDataToXY_Btn, Quillgrid::ID_COPY_IMAGE_DATA_TO_XY);
   ASSERT_EQ(xyRows(w, 0, 3), pointValues());
   EXPECT_TRUE(w->curvePointsNotInXYValues().empty());
+  // With every picked point in the Xy Values table, Quit asks nothing and
+  // leaves.
+  {
+    qgtest::ModalScript none;
+    ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT)));
+    EXPECT_EQ(none.count(), 0u) << str(none.last().text);
+  }
   // A point picked since the copy is not kept yet; only it goes on.
   click(250, 140);
   ASSERT_EQ(w->curvePointsNotInXYValues(), std::vector<int>(1, 3));
@@ -248,4 +271,30 @@ TEST_F(LeavingWithPoints, AFullXYValuesTableGetsTheRowsTheKeptPointsNeed) {
   std::unique_ptr<Quillgrid> next(make());  // the next start, in the same folder
   ASSERT_EQ(next->xyValues_TBL->getNumRows(), 1000);
   EXPECT_EQ(xyRows(next.get(), 0, rows + 2), xyRows(w, 0, rows + 2));
+}
+
+// Points whose real values a failed "Recal data" emptied cannot go into
+// the Xy Values table: Quit says so and offers to stay (the default) or to
+// leave without them.
+TEST_F(LeavingWithPoints, PointsWithoutRealValuesAskToStayOrToLeaveWithoutThem) {
+  pickPoints();
+  w->axisDataPoints_TBL[0]->setItemText(1, 0, "3OO");
+  qgtest::ModalScript script;
+  script.press(MBOX_CLICKED_OK);  // the box of the value that is no number
+  w->handle(w, FXSEL(SEL_COMMAND, Quillgrid::ID_RECAL_DATA), nullptr);
+  ASSERT_EQ(script.count(), 1u);
+  ASSERT_EQ(w->curvePointsWithoutValues(), 3);
+  ASSERT_TRUE(w->curvePointsNotInXYValues().empty());
+
+  script.press(MBOX_CLICKED_CANCEL).press(MBOX_CLICKED_QUIT);
+  ASSERT_TRUE(leave(FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT), true));
+  ASSERT_EQ(script.count(), 3u);
+  for (size_t k = 1; k < 3; ++k) {
+    const ModalSeam::Request& box = script.requests()[k];
+    EXPECT_EQ(str(box.caption), "Unsaved curve points");
+    EXPECT_EQ(box.buttons, (FXuint)MBOX_QUIT_CANCEL);
+    EXPECT_EQ(box.defaultAnswer, (FXuint)MBOX_CLICKED_CANCEL);
+    EXPECT_NE(str(box.text).find("3 picked points have no real values"), std::string::npos) << str(box.text);
+  }
+  EXPECT_TRUE(w->xyValues_TBL->isEmpty(0, 0));
 }

@@ -32,12 +32,12 @@ TEST_F(KeptPointsClipboard, CurvePointsRemovedTogetherComeBackWithRestoreData) {
   // A look at the first point in the table, then the copy selects every
   // row; Delete then removes them all.
   ASSERT_TRUE(clickRow(t, 0));
-  press(w->copyTable_Btn);
+  qgtest::clickOn(w->copyTable_Btn);
   ASSERT_TRUE(t->isItemSelected(3, 0));
   tableKey(KEY_Delete);
   EXPECT_TRUE(points().empty());
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), picked);
   EXPECT_EQ(script.count(), 0u);  // nothing picked since: no question
 
@@ -49,7 +49,7 @@ TEST_F(KeptPointsClipboard, CurvePointsRemovedTogetherComeBackWithRestoreData) {
   ASSERT_EQ(script.count(), 1u);
   EXPECT_EQ(points(), (Points{picked[0], picked[3]}));
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), picked);
   EXPECT_FALSE(w->restoreData_Btn->isEnabled());
 
@@ -65,7 +65,7 @@ TEST_F(KeptPointsClipboard, AfterCopyingTheXYValuesARightClickElsewhereDeletesOn
   Table_lom2* xy = w->xyValues_TBL;
   showXYValues(5);
   const int rows = xy->getNumRows();
-  press(w->copyXYTable_Btn);
+  qgtest::clickOn(w->copyXYTable_Btn);
   ASSERT_TRUE(xy->isItemSelected(4, 1));
 
   qgtest::ModalScript script;

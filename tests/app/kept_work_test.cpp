@@ -68,7 +68,7 @@ TEST_F(KeptWork, FineRotationKeepsTheTypedAxisValues) {
   click(200, 150);
   ASSERT_EQ(points().size(), 1u);
 
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   ASSERT_EQ(w->rotationAngle, 25);
   // The reference points moved with the picture and are clicked again;
   // their typed values stay, as after a quarter turn.
@@ -95,11 +95,11 @@ TEST_F(KeptWork, FineRotationKeepsTheTypedAxisValues) {
   EXPECT_NEAR(t->toDouble(0, 1), 10.0, 1e-9);
 
   // Right after the origin click a rotation keeps the origin too.
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   ASSERT_EQ(w->nextAxisDataType, 0);
   click(50, 250);
   ASSERT_TRUE(w->axisDataType_RB[1]->getCheck());
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   EXPECT_EQ(w->axisDataPoints_TBL[0]->toInt(0, 1), 50 + w->extraPixels[0]);
   EXPECT_EQ(str(w->axisDataPoints_TBL[0]->getItemText(1, 0)), "300");
   EXPECT_EQ(script.count(), 0u);
@@ -207,7 +207,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
   for (int i = 0; i < 4; ++i) click(100 + 40 * i, 200 - 20 * i);
   const Points old = points();
   ASSERT_EQ(old.size(), 4u);
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   ASSERT_TRUE(points().empty());
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
   click(300, 100);
@@ -217,7 +217,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
   // No keeps the table as it is, and the data can still be restored.
   qgtest::ModalScript script;
   script.press(MBOX_CLICKED_NO);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   ASSERT_EQ(script.count(), 1u);
   EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
   EXPECT_EQ(script.last().buttons & 0xF0000000u, (FXuint)MBOX_YES_NO);
@@ -231,7 +231,7 @@ TEST_F(KeptWork, RestoreDataAsksBeforeReplacingPointsPickedSinceTheClear) {
 
   // Yes replaces them.
   script.press(MBOX_CLICKED_YES);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(script.count(), 2u);
   EXPECT_EQ(points(), old);
   EXPECT_FALSE(w->restoreData_Btn->isEnabled());

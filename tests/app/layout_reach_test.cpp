@@ -30,13 +30,6 @@ std::string describe(FXWindow* w) {
   return s;
 }
 
-// Runs the event loop until the display and the loop have caught up, then
-// lays the window out as the event loop does when it is idle.
-void settle(FXWindow* window) {
-  ASSERT_TRUE(qgtest::settle());
-  window->layout();
-}
-
 bool isControl(FXWindow* w) {
   return dynamic_cast<FXLabel*>(w) || dynamic_cast<FXTextField*>(w) || dynamic_cast<FXListBox*>(w) ||
          dynamic_cast<FXTable*>(w) || dynamic_cast<FXArrowButton*>(w) || dynamic_cast<FXComboBox*>(w);
@@ -76,12 +69,12 @@ protected:
     ASSERT_TRUE(qgtest::runUntil([&] {
       return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
     }));
-    settle(w);
+    qgtest::settleAndLayOut(w);
   }
 
   void showTab(int tab) {
     w->tabBook->setCurrent(tab, TRUE);
-    settle(w);
+    qgtest::settleAndLayOut(w);
   }
 
   // The window with a frame of these widths lies on the screen.
@@ -253,7 +246,7 @@ TEST_F(LayoutReachTest, AtStartUpTheMainActionsShowAndEveryControlIsWithinReach)
   w->showLMPStuff(true);
   w->curveFitType = 5;
   w->setCurveFitType();
-  settle(w);
+  qgtest::settleAndLayOut(w);
   ASSERT_TRUE(w->lmp_C_TF->isEnabled() && w->autoFitLMP_Btn->isEnabled());
   expectEveryControlReachable(w->curveFittingTabFrame);
   FXScrollWindow* s = w->fittingControlsScroll;
@@ -276,7 +269,7 @@ TEST_F(LayoutReachTest, AtStartUpEveryFittingControlShowsWithoutScrollingSideway
   FXRadioButton* lmp = w->curveFitType_RB[5];
   ASSERT_TRUE(lmp->shown());
   lmp->getTarget()->handle(lmp, FXSEL(SEL_COMMAND, lmp->getSelector()), (void*)(FXival)1);
-  settle(w);
+  qgtest::settleAndLayOut(w);
   ASSERT_EQ(w->curveFitType, 5);
   ASSERT_TRUE(reallyShown(w->lmpConstant_GB));
 
@@ -332,7 +325,7 @@ TEST_F(LayoutReachTest, PicturesSmallAndLargeKeepTheWindowOnTheScreenAndScrollIn
     const int pw = size.first, ph = size.second;
     SCOPED_TRACE(std::to_string(pw) + "x" + std::to_string(ph));
     ASSERT_TRUE(w->loadImage(writePicture("picture.bmp", pw, ph).c_str()));
-    settle(w);
+    qgtest::settleAndLayOut(w);
     expectOnTheScreen();
     // The view lies in the window; a picture it cannot hold scrolls in it.
     expectInsideItsFrames(w->imageView, w->imageTabFrame);
@@ -357,7 +350,7 @@ TEST_F(LayoutReachTest, PicturesSmallAndLargeKeepTheWindowOnTheScreenAndScrollIn
     const int vx = w->imageView->getXPosition(), vy = w->imageView->getYPosition();
     const int ix = pw - 20, iy = ph - 30;  // the red mark
     w->imageView->setCursorPosition(ix + vx, iy + vy);
-    settle(w);
+    qgtest::settleAndLayOut(w);
     int x = 0, y = 0;
     w->pointerPosition(&x, &y);
     EXPECT_EQ(x, w->extraPixels[0] + ix);
@@ -385,9 +378,9 @@ TEST_F(LayoutReachTest, APictureKeepsTheWindowManagersFrameAndTitleBarOnTheScree
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.pictureW) + "x" + std::to_string(c.pictureH));
     w->move(c.windowX, c.windowY);
-    settle(w);
+    qgtest::settleAndLayOut(w);
     ASSERT_TRUE(w->loadImage(writePicture("picture.bmp", c.pictureW, c.pictureH).c_str()));
-    settle(w);
+    qgtest::settleAndLayOut(w);
     expectFrameOnTheScreen(4, 4, 24, 6);
   }
 }
@@ -404,7 +397,7 @@ TEST_F(LayoutReachTest, AtStartUpTheWindowManagersFrameStaysOnTheScreen) {
   w->windowWidth = W;
   w->windowHeight = H;
   ASSERT_TRUE(qgtest::runUntil([&] { return w->windowHeight < H && w->getHeight() == w->windowHeight; }));
-  settle(w);
+  qgtest::settleAndLayOut(w);
   expectFrameOnTheScreen(1, 1, 20, 5);
 }
 
@@ -426,7 +419,7 @@ TEST_F(LayoutReachTest, AtStartUpAWindowManagerSlowToShowTheWindowStillGetsItsFr
   giveWindowManagerFrame(w, 1, 1, 20, 5);
   w->show();
   ASSERT_TRUE(qgtest::settleWindow(w));
-  settle(w);
+  qgtest::settleAndLayOut(w);
   expectFrameOnTheScreen(1, 1, 20, 5);
 }
 
@@ -496,7 +489,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
   ASSERT_TRUE(qgtest::runUntil([&] {
     return !w->placementFromDefaults && w->getWidth() == w->windowWidth && w->getHeight() == w->windowHeight;
   }));
-  settle(w);
+  qgtest::settleAndLayOut(w);
   auto startUpSize = [&](int screenW, int screenH) {
     const StartUp::WindowPlacement p = StartUp::startUpPlacement(
         defaults, w->getDefaultWidth(), FXMAX(w->getDefaultHeight(), w->controlColumnWindowHeight()), screenW, screenH,
@@ -517,7 +510,7 @@ TEST_F(LayoutReachTest, AtStartUpTheFitPlotHasRoomAndTheMainFittingControlsShow)
     const StartUp::WindowPlacement p = startUpSize(screen.w, screen.h);
     w->resize(p.w, p.h);
     ASSERT_TRUE(qgtest::runUntil([&] { return w->getWidth() == p.w && w->getHeight() == p.h; }));
-    settle(w);
+    qgtest::settleAndLayOut(w);
     EXPECT_GE(w->fitPlotCanvas->getHeight(), screen.plotHeight);
     EXPECT_LE(s->getContentWidth(), s->getViewportWidth());
     EXPECT_FALSE(s->horizontalScrollBar()->shown());
@@ -549,7 +542,7 @@ TEST_F(LayoutReachTest, TheBarBetweenTheFitPlotAndItsControlsMovesWithTheMouse) 
 
   // The bar lies just above the controls.
   dragSplitterBar(splitter, s->getY() - 2, s->getY() - 2 + 100);
-  settle(w);
+  qgtest::settleAndLayOut(w);
   EXPECT_TRUE(splitter->barMoved());
   EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 100);
   EXPECT_EQ(s->getHeight(), panelH - 100);
@@ -558,12 +551,12 @@ TEST_F(LayoutReachTest, TheBarBetweenTheFitPlotAndItsControlsMovesWithTheMouse) 
   EXPECT_GT(expectEveryControlReachable(w->curveFittingTabFrame), 40);
 
   w->resize(w->getWidth(), w->getHeight() + 60);
-  settle(w);
+  qgtest::settleAndLayOut(w);
   EXPECT_EQ(s->getHeight(), panelH - 100);
   EXPECT_EQ(w->fitPlotCanvas->getHeight(), plotH + 160);
 
   dragSplitterBar(splitter, s->getY() - 2, 0);
-  settle(w);
+  qgtest::settleAndLayOut(w);
   EXPECT_FALSE(s->verticalScrollBar()->shown());
   EXPECT_GE(s->getViewportHeight(), s->getContentHeight());
   EXPECT_GE(w->fitPlotCanvas->getHeight(), 120);

@@ -10,23 +10,6 @@ using namespace FX;
 
 namespace {
 
-// Ends the event loop with its own code when its time is up (a wait's
-// deadline), so that a loop nothing else would end fails the test instead
-// of hanging it.
-class LoopWatchdog : public FXObject {
-  FXDECLARE(LoopWatchdog)
-public:
-  enum { ID_EXPIRE = 1, STILL_RUNNING = 99 };
-  LoopWatchdog() { qgtest::app()->addTimeout(this, ID_EXPIRE, qgtest::WAIT_MS); }
-  ~LoopWatchdog() { qgtest::app()->removeTimeout(this, ID_EXPIRE); }
-  long onExpire(FXObject*, FXSelector, void*) {
-    qgtest::app()->exit(STILL_RUNNING);
-    return 1;
-  }
-};
-FXDEFMAP(LoopWatchdog) LoopWatchdogMap[] = {FXMAPFUNC(SEL_TIMEOUT, LoopWatchdog::ID_EXPIRE, LoopWatchdog::onExpire)};
-FXIMPLEMENT(LoopWatchdog, FXObject, LoopWatchdogMap, ARRAYNUMBER(LoopWatchdogMap))
-
 // The main plot copied to the clipboard, as the copy command does it.
 void copyThePlot(Quillgrid* w) {
   w->show(PLACEMENT_SCREEN);
@@ -51,7 +34,7 @@ void copyThePlot(Quillgrid* w) {
 TEST_F(MainWindowFixture, ClosingTheWindowAfterACopyEndsTheProgram) {
   Quillgrid* w = make();
   copyThePlot(w);
-  LoopWatchdog watchdog;
+  qgtest::LoopWatchdog watchdog;
   qgtest::DelayedMessage close(w, FXSEL(SEL_CLOSE, 0), 20);
   EXPECT_EQ(qgtest::app()->run(), 0);
 }
@@ -59,7 +42,7 @@ TEST_F(MainWindowFixture, ClosingTheWindowAfterACopyEndsTheProgram) {
 TEST_F(MainWindowFixture, QuittingAfterACopyEndsTheProgram) {
   Quillgrid* w = make();
   copyThePlot(w);
-  LoopWatchdog watchdog;
+  qgtest::LoopWatchdog watchdog;
   qgtest::DelayedMessage quit(w, FXSEL(SEL_COMMAND, Quillgrid::ID_QUIT), 20);
   EXPECT_EQ(qgtest::app()->run(), 0);
   delete w;

@@ -99,14 +99,21 @@ TEST(SandboxedDecode, WorkMeanwhileLongerThanTheTimeLimitKeepsAGoodPicture) {
   limits.timeoutMs = 300;
   ImageDecode::DecodedPixels px;
   bool decodedMeanwhile = false;
+  bool outlastedTheLimit = false;
+  const auto start = std::chrono::steady_clock::now();
   const ImageDecode::Outcome outcome =
       ImageDecode::decodeImageFile(path.c_str(), "png", &px, limits, [&](int, int) {
         decodedMeanwhile = qgtest::runEventsUntil(nullptr, [&] {
           return px.capacity() >= expected.size() && std::equal(expected.begin(), expected.end(), px.data());
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // A time limit counted from the start of the decode would have run
+        // out twice over by the end of this work.
+        outlastedTheLimit = qgtest::runEventsUntil(nullptr, [&] {
+          return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(2 * limits.timeoutMs);
+        });
       });
   EXPECT_TRUE(decodedMeanwhile) << "the decoding process handed over no picture";
+  EXPECT_TRUE(outlastedTheLimit);
   ASSERT_EQ(outcome, ImageDecode::DECODED);
   ASSERT_EQ(px.width(), 60);
   ASSERT_EQ(px.height(), 40);
@@ -118,7 +125,7 @@ TEST(SandboxedDecode, WorkMeanwhileLongerThanTheTimeLimitKeepsAGoodPicture) {
 // small picture). The picture is shown, not refused as damaged.
 TEST_F(MainWindowFixture, APictureIsShownWhenTheDisplayHoldsUpItsPreparation) {
   const std::string path = writePng("slow.png", 600, 400);
-  Quillgrid* w = make();
+  makeWindow();
   qgtest::ModalScript script;
   bool loaded = false;
   bool heldUp = false;
@@ -135,7 +142,6 @@ TEST_F(MainWindowFixture, APictureIsShownWhenTheDisplayHoldsUpItsPreparation) {
   EXPECT_EQ(w->imageWidth, 600);
   const std::vector<FXColor> expected = pattern(600, 400);
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), w->originalPixelArray));
-  delete w;
 }
 
 TEST(PictureMemory, WhatAPictureNeedsAndTheMessageOfOneRefused) {
@@ -159,7 +165,7 @@ TEST(PictureMemory, WhatAPictureNeedsAndTheMessageOfOneRefused) {
 TEST_F(MainWindowFixture, APictureTooLargeForTheAvailableMemoryIsRefusedAndNothingChanges) {
   writePng("first.png", 2000, 1500);
   writePng("second.png", 2000, 1500);
-  Quillgrid* w = make();
+  makeWindow();
   ASSERT_TRUE(w->loadImage("first.png"));
   w->curveData_TBL->setItemText(0, 3, "120");
   w->curveData_TBL->setItemText(0, 4, "80");
@@ -195,7 +201,6 @@ TEST_F(MainWindowFixture, APictureTooLargeForTheAvailableMemoryIsRefusedAndNothi
     EXPECT_STREQ(w->curveData_TBL->getItemText(0, 3).text(), "120");
     EXPECT_TRUE(w->buttonsEnabled);
   }
-  delete w;
 }
 
 // The process's own limit on its address space leaves less than the
@@ -207,7 +212,7 @@ TEST_F(MainWindowFixture, APictureIsRefusedWhenTheProcesssOwnLimitLeavesTooLittl
   if (!ImageDecode::addressSpaceLimited()) GTEST_SKIP() << "no address-space limit in this build (AddressSanitizer)";
   writePng("large.png", 5000, 3400);  // needs 408 MB
   writePng("fits.png", 1000, 800);    // needs 19.2 MB
-  Quillgrid* w = make();
+  makeWindow();
   qgtest::ModalScript script;
   struct rlimit normal;
   ASSERT_EQ(getrlimit(RLIMIT_AS, &normal), 0);
@@ -235,7 +240,6 @@ TEST_F(MainWindowFixture, APictureIsRefusedWhenTheProcesssOwnLimitLeavesTooLittl
   EXPECT_TRUE(fitsLoaded);
   EXPECT_EQ(script.count(), 1u);
   EXPECT_EQ(w->imageWidth, 1000);
-  delete w;
 }
 
 // Run by scripts/check-memory-limit.sh inside a control group of 600 MB
@@ -253,7 +257,7 @@ TEST_F(MainWindowFixture, UnderAControlGroupLimitABigPictureIsRefusedAndOneThatF
     ASSERT_TRUE(s.open(p.first, FXStreamSave));
     ASSERT_TRUE(fxsavePNG(s, px.data(), p.second, p.second));
   }
-  Quillgrid* w = make();
+  makeWindow();
   w->show(PLACEMENT_SCREEN);
   w->xyValues_TBL->setItemText(0, 0, "1.5");
   qgtest::ModalScript script;
@@ -273,5 +277,4 @@ TEST_F(MainWindowFixture, UnderAControlGroupLimitABigPictureIsRefusedAndOneThatF
   EXPECT_EQ(script.count(), 1u) << script.last().text.text();
   EXPECT_EQ(w->imageWidth, 3000);
   EXPECT_EQ(w->originalPixelArray[3000 * 3000 - 1], FXRGB(200, 220, 240));
-  delete w;
 }

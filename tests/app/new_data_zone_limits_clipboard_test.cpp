@@ -42,7 +42,7 @@ protected:
   }
   void fitData() {
     qgtest::ModalScript script;
-    press(w->fitData_Btn);
+    qgtest::clickOn(w->fitData_Btn);
     ASSERT_TRUE(w->copyEqns_Btn->isEnabled()) << (script.count() ? script.last().text.text() : "");
   }
   std::vector<double> limits() const {
@@ -68,7 +68,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
     qgtest::ForeignClipboard elsewhere(rowsText(0.5, 100, 200));
     ASSERT_TRUE(elsewhere.owning());
     qgtest::ModalScript script;
-    command(w->paste_TB);
+    sendCommandOf(w->paste_TB);
     ASSERT_EQ(w->xyValues_TBL->getItemText(199, 0), "100");
   }
   fitData();
@@ -82,11 +82,11 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_YES);  // the table's data are replaced
-    press(w->copyImageDataToXY_Btn);
+    qgtest::clickOn(w->copyImageDataToXY_Btn);
   }
   ASSERT_NEAR(FXDoubleVal(w->xyValues_TBL->getItemText(11, 0)), 230, 1e-9);
   // Picking made the image the data source; the XY values are chosen again.
-  press(w->dataSource_RB[1]);
+  qgtest::clickOn(w->dataSource_RB[1]);
   ASSERT_EQ(w->dataSource, 1);
   fitData();
   expectEvenLimits(10, 230);
@@ -94,7 +94,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
   // "Clear table", then values typed on x = 5..400.
   FXButton* clear = qgtest::buttonSending(w, Quillgrid::ID_CLEAR_XY_VALUES_TABLE);
   ASSERT_NE(clear, nullptr);
-  press(clear);
+  qgtest::clickOn(clear);
   typeRows(5, 400, 40);
   fitData();
   expectEvenLimits(5, 400);
@@ -105,7 +105,7 @@ TEST_F(NewDataZoneLimits, ReplacedDataStartFromEvenLimitsAndFileLimitsAreKept) {
   fitData();
   const std::vector<double> moved = limits();
   ASSERT_TRUE(w->writeSettingsFile("limits.qwr"));
-  press(clear);
+  qgtest::clickOn(clear);
   typeRows(1, 20, 10);
   {
     qgtest::ModalScript script;

@@ -12,14 +12,7 @@ using namespace FX;
 
 namespace {
 
-class NothingToCopy : public PickedGraphFixture {
-protected:
-  std::string clipboardText() {
-    FXString s;
-    if (!w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s)) return "<nothing>";
-    return s.text();
-  }
-};
+class NothingToCopy : public PickedGraphFixture {};
 
 TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   defineAxes();
@@ -34,7 +27,8 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
     const char* why;
   };
   const Case cases[] = {
-      // The case: text in x, no y.
+      // A first row with text in x and no y: a copy ends at that row, so
+      // nothing is copied.
       {"xy values, row 1 without y",
        [&] {
          w->xyValues_TBL->setItemText(0, 0, "abc");
@@ -56,12 +50,12 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
     ASSERT_TRUE(c.button->isEnabled());
     qgtest::ForeignClipboard elsewhere("copied elsewhere");
     ASSERT_TRUE(elsewhere.owning());
-    ASSERT_EQ(clipboardText(), "copied elsewhere");
+    ASSERT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     // The user's click comes after the copy in the other program.
     qgtest::catchUpWithTheDisplay(w->imageView);
     qgtest::ModalScript script;
-    press(c.button);
-    EXPECT_EQ(clipboardText(), "copied elsewhere");
+    qgtest::clickOn(c.button);
+    EXPECT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::INFORMATION_BOX);
     EXPECT_STREQ(script.last().caption.text(), "Nothing copied");
@@ -74,8 +68,8 @@ TEST_F(NothingToCopy, CopyTableWithNothingToCopyKeepsTheClipboardAndSaysWhy) {
   t->setItemText(0, 1, "7");
   qgtest::catchUpWithTheDisplay(w->imageView);
   qgtest::ModalScript script;
-  press(w->copyY_Btn);
-  EXPECT_EQ(clipboardText(), "7\n");
+  qgtest::clickOn(w->copyY_Btn);
+  EXPECT_EQ(qgtest::clipboardText(w), "7\n");
   EXPECT_EQ(script.count(), 0u);
 }
 

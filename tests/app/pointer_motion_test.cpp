@@ -75,7 +75,7 @@ TEST_F(ReadoutMotion, RealValuesAreEmptyWhereThePixelCannotBeConverted) {
   };
   const Case cases[] = {
       {"another picture", [this] { ASSERT_TRUE(w->loadImage("graph.png")); }},
-      {"Reset all", [this] { command(w->resetAll_Btn); }},
+      {"Reset all", [this] { sendCommandOf(w->resetAll_Btn); }},
       {"a log Y axis from 0",
        [this] { w->axisLog_RB[1]->getTarget()->handle(w->axisLog_RB[1], FXSEL(SEL_COMMAND, Quillgrid::ID_AXIS_SCALE), nullptr); }},
   };

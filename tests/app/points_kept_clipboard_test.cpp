@@ -41,7 +41,7 @@ protected:
     return false;
   }
   // A click on the curve colour box: the press and release it gets.
-  void colourBoxClick() { press(w->curve_color); }
+  void colourBoxClick() { qgtest::clickOn(w->curve_color); }
   // A second picture with the same axes as the first.
   std::string writeOtherPicture() {
     std::vector<FXColor> p(WIDTH * HEIGHT, FXRGB(255, 255, 240));
@@ -61,21 +61,13 @@ protected:
     if (recent) {
       w->updateRecentlyUsedFileList(path.c_str(), 0);
       script.press(answer);
-      command(w->recentFiles_MC[0][0]);
+      sendCommandOf(w->recentFiles_MC[0][0]);
     } else {
       script.acceptFile(path.c_str()).press(answer);
       w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_OPEN_IMAGE_FILE), nullptr);
     }
     w->getExtraPixels();
     return script.requests();
-  }
-  static void command(FXWindow* sender) {
-    sender->getTarget()->handle(sender, FXSEL(SEL_COMMAND, sender->getSelector()), nullptr);
-  }
-  std::string clipboardText() {
-    FXString s;
-    w->getDNDData(FROM_CLIPBOARD, FXWindow::utf8Type, s);
-    return s.text();
   }
   void catchUpWithTheDisplay() { qgtest::catchUpWithTheDisplay(w->imageView); }
   static size_t questions(const std::vector<ModalSeam::Request>& requests) {
@@ -122,10 +114,10 @@ TEST_F(PointsKept, ACancelledColourPickBringsNoPointsOfAnotherPicture) {
 TEST_F(PointsKept, ACancelledColourPickLeavesTheTableAndItsBackupAsTheyWere) {
   defineAxes();
   const Points first = pick({{100, 200}, {150, 180}});
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   const Points second = pick({{250, 120}, {120, 190}, {180, 170}});
   ASSERT_EQ(second.size(), 3u);
-  press(w->orderPoints_Btn);  // the x header carries the ordered mark
+  qgtest::clickOn(w->orderPoints_Btn);  // the x header carries the ordered mark
   w->clearWhenDefiningNewCurveColor_Chk->setCheck(TRUE);
   const Cells table = cells(t), backup = cells(w->curveDataBackup_TBL), heads = headers(t);
   const bool restore = w->restoreData_Btn->isEnabled(), order = w->orderPoints_Btn->isEnabled();
@@ -146,7 +138,7 @@ TEST_F(PointsKept, ACancelledColourPickLeavesTheTableAndItsBackupAsTheyWere) {
 
   // "Restore data" still brings back the points of the earlier clear.
   script.press(MBOX_CLICKED_YES);
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), first);
 }
 
@@ -159,7 +151,7 @@ TEST_F(PointsKept, AnotherPictureAsksFirstAndNoLeavesEverythingAsItWas) {
     ASSERT_TRUE(w->loadImage("graph.png"));
     defineAxes();
     pick({{100, 200}, {150, 180}});
-    press(w->clearData_Btn);
+    qgtest::clickOn(w->clearData_Btn);
     pick({{200, 160}});
     const FXImage* picture = w->image;
     const std::string name = w->imageFileName.text();
@@ -191,30 +183,30 @@ TEST_F(PointsKept, AnotherPictureAsksFirstAndNoLeavesEverythingAsItWas) {
 TEST_F(PointsKept, ResetAllAsksWhilePointsCanBeLost) {
   defineAxes();
   const Points picked = pick({{100, 200}, {150, 180}, {200, 160}});
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   ASSERT_TRUE(w->restoreData_Btn->isEnabled());
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_NO);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
     EXPECT_EQ(std::string(script.last().caption.text()), "Reset all");
   }
   EXPECT_TRUE(w->restoreData_Btn->isEnabled()) << "the backup of \"Clear data\" is kept";
   EXPECT_TRUE(w->axisDataType_RB[4]->getCheck()) << "the axes stay defined";
-  press(w->restoreData_Btn);
+  qgtest::clickOn(w->restoreData_Btn);
   EXPECT_EQ(points(), picked);
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_YES);
-    press(w->resetAll_Btn);
+    qgtest::clickOn(w->resetAll_Btn);
     EXPECT_EQ(script.count(), 1u);
   }
   EXPECT_FALSE(holdsText(t));
   EXPECT_FALSE(w->restoreData_Btn->isEnabled());
   qgtest::ModalScript script;
-  press(w->resetAll_Btn);
+  qgtest::clickOn(w->resetAll_Btn);
   EXPECT_EQ(script.count(), 0u) << "nothing left to lose";
 }
 
@@ -226,11 +218,11 @@ TEST_F(PointsKept, QuarterAndHalfTurnsKeepThePointsForRestoreData) {
     ASSERT_EQ(pick({{100, 200}, {150, 180}}).size(), 2u);
     const Cells picked = cells(t);
     qgtest::ModalScript script;
-    command(turn);
+    sendCommandOf(turn);
     EXPECT_EQ(script.count(), 0u);
     EXPECT_FALSE(holdsText(t));
     ASSERT_TRUE(w->restoreData_Btn->isEnabled());
-    press(w->restoreData_Btn);
+    qgtest::clickOn(w->restoreData_Btn);
     EXPECT_EQ(cells(t), picked);
   }
 }
@@ -246,10 +238,10 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
       {"reset all", [&] {
          qgtest::ModalScript script;
          script.press(MBOX_CLICKED_YES);
-         press(w->resetAll_Btn);
+         qgtest::clickOn(w->resetAll_Btn);
        }},
       {"another picture", [&] { open(other, false, MBOX_CLICKED_YES); }},
-      {"quarter turn", [&] { command(w->rotate90Ccw_TB); }},
+      {"quarter turn", [&] { sendCommandOf(w->rotate90Ccw_TB); }},
       {"shift starts drag drawing", [&] {
          ASSERT_EQ(key(KEY_Shift_L), 1);
          ASSERT_TRUE(w->dragMode);
@@ -263,23 +255,23 @@ TEST_F(PointsKept, AnotherProgramsClipboardIsLeftAlone) {
     pick({{100, 200}, {150, 180}});
     qgtest::ForeignClipboard elsewhere("copied elsewhere");
     ASSERT_TRUE(elsewhere.owning());
-    ASSERT_EQ(clipboardText(), "copied elsewhere");
+    ASSERT_EQ(qgtest::clipboardText(w), "copied elsewhere");
     // The user's command comes after the copy in the other program.
     catchUpWithTheDisplay();
     c.act();
-    EXPECT_EQ(clipboardText(), "copied elsewhere");
+    EXPECT_EQ(qgtest::clipboardText(w), "copied elsewhere");
   }
   // The program's own copy of the old points is blanked as before.
   ASSERT_TRUE(w->loadImage("graph.png"));
   defineAxes();
   pick({{100, 200}, {150, 180}});
   catchUpWithTheDisplay();
-  press(w->copyTable_Btn);
-  ASSERT_NE(clipboardText().find('\t'), std::string::npos);
+  qgtest::clickOn(w->copyTable_Btn);
+  ASSERT_NE(qgtest::clipboardText(w).find('\t'), std::string::npos);
   qgtest::ModalScript script;
   script.press(MBOX_CLICKED_YES);
-  press(w->resetAll_Btn);
-  EXPECT_EQ(clipboardText(), " ");
+  qgtest::clickOn(w->resetAll_Btn);
+  EXPECT_EQ(qgtest::clipboardText(w), " ");
 }
 
 // ---- the Xy Values tab
@@ -338,7 +330,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_NO);
-    press(w->copyImageDataToXY_Btn);
+    qgtest::clickOn(w->copyImageDataToXY_Btn);
     ASSERT_EQ(script.count(), 1u);
     EXPECT_EQ(script.last().kind, ModalSeam::QUESTION_BOX);
   }
@@ -346,7 +338,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   {
     qgtest::ModalScript script;
     script.press(MBOX_CLICKED_YES);
-    press(w->copyImageDataToXY_Btn);
+    qgtest::clickOn(w->copyImageDataToXY_Btn);
     EXPECT_EQ(script.count(), 1u);
   }
   EXPECT_EQ(w->xyValues_TBL->getItemText(0, 0), t->getItemText(0, 0));
@@ -355,7 +347,7 @@ TEST_F(PointsKept, CopyImageDataReplacesAFilledXYValuesTableOnlyAfterAYes) {
   // Into an empty table nothing is asked.
   w->handle(nullptr, FXSEL(SEL_COMMAND, Quillgrid::ID_CLEAR_XY_VALUES_TABLE), nullptr);
   qgtest::ModalScript script;
-  press(w->copyImageDataToXY_Btn);
+  qgtest::clickOn(w->copyImageDataToXY_Btn);
   EXPECT_EQ(script.count(), 0u);
   EXPECT_EQ(w->xyValues_TBL->getItemText(0, 0), t->getItemText(0, 0));
 }

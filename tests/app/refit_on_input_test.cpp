@@ -6,7 +6,6 @@
 #include <fxkeys.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "FitWindowFixture.h"
@@ -25,27 +24,15 @@ protected:
     qgtest::writeFile("conversionFactors.txt", "\"in -> mm\" 25.4\r\n\"ksi -> MPa\" 6.894757\r\n");
     ASSERT_TRUE(w->readConversionFactors());
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
-  static void click(FXWindow* widget, FXuint button = LEFTBUTTON) { qgtest::clickOn(widget, button); }
   // Chooses the entry whose text starts with `entry` from the scale-factor
   // pop-up that a right click on the field opens.
   void chooseScaleFactor(qgtest::ModalScript& script, const char* entry) {
     bool chosen = false;
     script.then([&](ModalSeam::Request& r) -> FXuint {
-      std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
-        for (FXWindow* c = parent ? parent->getFirst() : nullptr; c && !chosen; c = c->getNext()) {
-          FXMenuCommand* m = dynamic_cast<FXMenuCommand*>(c);
-          if (m && m->getText().find(entry) == 0) {
-            chosen = true;
-            m->getTarget()->handle(m, FXSEL(SEL_COMMAND, m->getSelector()), nullptr);
-          }
-          visit(c);
-        }
-      };
-      visit(r.popup);
+      chosen = qgtest::chooseMenuEntry(r.popup, entry, qgtest::MenuText::Start);
       return 0;
     });
-    click(w->y_axisScaleFactor, RIGHTBUTTON);
+    qgtest::clickOn(w->y_axisScaleFactor, RIGHTBUTTON);
     EXPECT_TRUE(chosen) << entry;
   }
   void typeScaleFactor(const char* digits) {
@@ -96,7 +83,7 @@ TEST_F(RefitOnInput, ScaleFactorAndTemperatureChangesFitAgainWhenAFitIsShown) {
   EXPECT_NEAR(w->plotDataY[0][9], 350, 1e-9);
 
   // "x is T" clicked: x in C becomes K (x + 273.15).
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   ASSERT_TRUE(w->xAxisIsTemperature_Chk->getCheck());
   ASSERT_EQ(w->temperatureScale_LB->getCurrentItem(), 0);  // C -> K
   const double T = 273.15;
@@ -109,7 +96,7 @@ TEST_F(RefitOnInput, ScaleFactorAndTemperatureChangesFitAgainWhenAFitIsShown) {
   expectFit(2 * (2 * b * b - 3 * b + 5), 2 * (4 * a * b - 3 * a), 2 * 2 * a * a, 1e-6);
 
   // And unchecked again.
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   ASSERT_FALSE(w->xAxisIsTemperature_Chk->getCheck());
   expectFit(10, -6, 4, 1e-9);
   EXPECT_EQ(script.count(), 1u);  // the pop-up, and no box
@@ -123,7 +110,7 @@ TEST_F(RefitOnInput, ChangesWithoutAFitShownStartNoRun) {
   qgtest::ModalScript script;
   chooseScaleFactor(script, "in -> mm");
   typeScaleFactor("3");
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   w->temperatureScale_LB->setCurrentItem(1, TRUE);
   EXPECT_EQ(script.count(), 1u);  // the pop-up only
   EXPECT_EQ(cell(w->coefficients_TBL[0], 0, 0), "");

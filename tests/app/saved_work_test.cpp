@@ -4,12 +4,11 @@
 // settings cannot be written says so before anything is lost.
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,20 +289,14 @@ TEST_F(SavedWork, LeavingWhenTheSettingsCannotBeWrittenAsksFirst) {
 // the reason, Cancel stays; once there is room again, leaving writes the
 // settings before the window goes away, without a question.
 TEST_F(SavedWork, LeavingOnAFullDiskTellsAndTheNextTryWrites) {
-  struct sigaction ignore = {}, previous = {};
-  ignore.sa_handler = SIG_IGN;
-  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
-  struct rlimit normal = {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
-  auto roomAgain = [&] { setrlimit(RLIMIT_FSIZE, &normal); };
+  std::unique_ptr<qgtest::FileSizeLimit> fullDisk;
+  auto roomAgain = [&] { fullDisk.reset(); };
   for (const LeavingPath& p : LEAVING_PATHS) {
     qgtest::TempDir caseDir;
     Quillgrid* w = make();
     w->xyValues_TBL->setItemText(0, 0, "1");
     w->xyValues_TBL->setItemText(0, 1, "2");
-    struct rlimit small = normal;
-    small.rlim_cur = 512;  // the settings take some kilobytes
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fullDisk.reset(new qgtest::FileSizeLimit(512));  // the settings take some kilobytes
     std::string text;
     script.then([&](ModalSeam::Request& r) -> FXuint {
       text = str(r.text);
@@ -323,7 +316,6 @@ TEST_F(SavedWork, LeavingOnAFullDiskTellsAndTheNextTryWrites) {
     EXPECT_NE(qgtest::readFile(".Quillgrid.ini").find(XY_LINE), std::string::npos) << p.name;
     if (!p.windowDeletesItself) delete w;
   }
-  sigaction(SIGXFSZ, &previous, nullptr);
 }
 
 }  // namespace

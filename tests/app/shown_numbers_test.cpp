@@ -80,7 +80,6 @@ TEST(ShownNumbers, ValueTextIsTheValueAsATableHoldsIt) {
 
 class ShownResults : public FitWindowFixture {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   void chooseEquations(int n) {
     w->numOfEquations_LB->setCurrentItem(n - 1, FALSE);
     w->handle(w->numOfEquations_LB, FXSEL(SEL_COMMAND, Quillgrid::ID_NUM_EQUATIONS), nullptr);

@@ -179,8 +179,6 @@ protected:
       out << values << own << ";" << found << ";" << label << "\n";
     }
   }
-  static void click(FXWindow* widget) { qgtest::clickOn(widget); }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   qgtest::ModalScript script;
 };
 
@@ -221,12 +219,12 @@ TEST_F(TemperatureFormulas, FormulaEvaluatedOnTheUsersColumnGivesTheFit) {
   FXListBox* decimals = w->numOfDecimalsInCoefficients_LB;
   decimals->setCurrentItem(decimals->getNumItems() - 1, FALSE);  // 20 decimals
   setOrder(0, 2);
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   ASSERT_TRUE(w->xAxisIsTemperature_Chk->getCheck());
   for (const Conversion& conversion : CONVERSIONS) {
     // "x vs y" takes the last rows under any conversion; the units are
     // then chosen from the list, which fits again.
-    click(w->curveFitType_RB[0]);
+    qgtest::clickOn(w->curveFitType_RB[0]);
     w->temperatureScale_LB->setCurrentItem(conversion.scale, TRUE);
     for (int type = 0; type <= 4; ++type) {
       std::vector<Row> rows;
@@ -235,7 +233,7 @@ TEST_F(TemperatureFormulas, FormulaEvaluatedOnTheUsersColumnGivesTheFit) {
         rows.push_back({x, modelY(type, EquationRules::convertTemperature(conversion.scale, x)), 0});
       }
       typeXY(rows);
-      click(w->curveFitType_RB[type]);
+      qgtest::clickOn(w->curveFitType_RB[type]);
       ASSERT_EQ(w->curveFitType, type);
       pressFitData();
       const std::string formula = field(w->excelEqn_TF[0]);
@@ -269,7 +267,7 @@ TEST_F(TemperatureFormulas, WithoutConversionTheFormulasReadTheCellAsItIs) {
         rows.push_back({x, modelY(type, x), 0});
       }
       typeXY(rows);
-      click(w->curveFitType_RB[type]);
+      qgtest::clickOn(w->curveFitType_RB[type]);
       pressFitData();
       const std::string formula = field(w->excelEqn_TF[0]);
       keepForSpreadsheet(formula, rows, "none");
@@ -283,7 +281,7 @@ TEST_F(TemperatureFormulas, WithoutConversionTheFormulasReadTheCellAsItIs) {
     }
   }
   // Larson-Miller: the variable is LMP/1000, the temperatures as typed.
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   decimals->setCurrentItem(decimals->getNumItems() - 1, FALSE);
   std::vector<Row> lmp;
   for (double T : {700.0, 800.0, 900.0})
@@ -311,7 +309,7 @@ TEST_F(TemperatureFormulas, NamedCellIsConvertedAndCopiedEquationsKeepTheFittedX
   setOrder(0, 2);
   w->showEquationOnImage_Chk->setCheck(TRUE);
   w->excel_cell_TF->setText("c7");
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   w->temperatureScale_LB->setCurrentItem(0, TRUE);  // C -> K
   pressFitData();
   const std::string formula = field(w->excelEqn_TF[0]);
@@ -327,7 +325,7 @@ TEST_F(TemperatureFormulas, NamedCellIsConvertedAndCopiedEquationsKeepTheFittedX
   EXPECT_EQ(copied.find("27315E-2"), std::string::npos) << copied;
 
   // Unchecked: the cell as it is.
-  click(w->xAxisIsTemperature_Chk);
+  qgtest::clickOn(w->xAxisIsTemperature_Chk);
   EXPECT_NE(field(w->excelEqn_TF[0]).find("*C7^2"), std::string::npos) << field(w->excelEqn_TF[0]);
   EXPECT_EQ(script.count(), 0u);
 }

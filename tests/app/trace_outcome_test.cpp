@@ -6,6 +6,7 @@
 // in use; one that ends where it should asks nothing.
 #include <fxkeys.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,14 +58,14 @@ protected:
   // Clicks the two curve points under line A, at columns x1 and x2, and
   // keeps the table's rows as they are then.
   void pickOnA(int x1 = 100, int x2 = END_COLUMN) {
-    press(w->clearData_Btn);
+    qgtest::clickOn(w->clearData_Btn);
     click(x1, crossing::rowOfA(x1) + 10);
     click(x2, crossing::rowOfA(x2) + 10);
     ASSERT_EQ(w->getLastRowWithData(), 1);
     picked[0] = str(w->curveRowText(0));
     picked[1] = str(w->curveRowText(1));
   }
-  void trace() { press(w->autoFindCurve_Btn); }
+  void trace() { qgtest::clickOn(w->autoFindCurve_Btn); }
   // The table is as it was before the trace: the two picked points and
   // nothing after them.
   void expectPickedPointsBack() {
@@ -203,6 +204,31 @@ TEST_F(TraceOutcomeTest, ATraceCaughtByALegendLineSaysWhereItStopped) {
   expectPickedPointsBack();
 }
 
+// With few points asked for, the trace records a point only every 38
+// columns, and the end of the legend line falls between two of them: the
+// box gives where the trace was lost (the last pixel it found), not the
+// last point it recorded before that.
+TEST_F(TraceOutcomeTest, TheBoxGivesTheLastPixelFoundThoughItWasNotRecorded) {
+  open(crossing::lineWithLegend());
+  w->numAutoFindPoints_LB_LB->setCurrentItem(0, FALSE);  // 10 points
+  pickOnA();
+  qgtest::ModalScript script;
+  script.press(MBOX_CLICKED_NO);
+  trace();
+  ASSERT_EQ(script.count(), 1u);
+  const FXString& text = script.last().text;
+  const int ex = w->extraPixels[0], ey = w->extraPixels[1];
+  const int lastRecorded = t->toInt(w->getLastRowWithData(), 3) - ex;
+  ASSERT_LT(lastRecorded, crossing::LEGEND_LAST) << "the end of the legend line was recorded";
+  EXPECT_TRUE(has(text, str(FXStringFormat("The trace stopped at x px %d, y px %d,", ex + crossing::LEGEND_LAST,
+                                           ey + crossing::LEGEND_ROW))))
+      << str(text);
+  EXPECT_TRUE(has(text, str(FXStringFormat("\n%d pixels from the end point",
+                                           int(std::lround(std::hypot(END_COLUMN - crossing::LEGEND_LAST,
+                                                                      crossing::rowOfA(END_COLUMN) - crossing::LEGEND_ROW)))))))
+      << str(text);
+}
+
 // A trace that finds nothing (a picture too low for the search length, or
 // a curve colour that is not the curve's) says so and names the search
 // length and colour difference; the picked points stay.
@@ -216,14 +242,14 @@ TEST_F(TraceOutcomeTest, ATraceThatFindsNothingSaysWhatItSearchedWith) {
     for (int x = 0; x < crossing::WIDTH; ++x) low[size_t(y) * crossing::WIDTH + x] = FXRGB(0, 0, 0);
   open(low);
   w->autoFindPoint_Chk->setCheck(FALSE, FALSE);
-  press(w->clearData_Btn);
+  qgtest::clickOn(w->clearData_Btn);
   click(150, 45);
   click(450, 45);
   picked[0] = str(w->curveRowText(0));
   picked[1] = str(w->curveRowText(1));
   w->autoFindPoint_Chk->setCheck(TRUE, FALSE);
   w->setAutoFindButtons();
-  press(w->searchLength_Btn[3]);  // 50
+  qgtest::clickOn(w->searchLength_Btn[3]);  // 50
   {
     qgtest::ModalScript script;
     trace();
@@ -242,8 +268,8 @@ TEST_F(TraceOutcomeTest, ATraceThatFindsNothingSaysWhatItSearchedWith) {
   pickOnA();
   w->setCurveColorBox(FXRGB(220, 30, 30));
   w->getPlotRGBColors();
-  press(w->colorDiff_Btn[0]);  // 25
-  press(w->searchLength_Btn[2]);  // 30
+  qgtest::clickOn(w->colorDiff_Btn[0]);  // 25
+  qgtest::clickOn(w->searchLength_Btn[2]);  // 30
   qgtest::ModalScript script;
   trace();
   ASSERT_EQ(script.count(), 1u);

@@ -134,7 +134,6 @@ TEST_F(ValueTablesPaste, ControlVInTheLarsonMillerTableDropsZeroRowsWithTheOptio
 // no data point (it read as the point (0, 0) and bent the fit).
 class PastedTableFit : public ValueTablesPaste {
 protected:
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // One equation of order 1.
   void oneStraightLine() {
     w->setFitOrderLabels(0, w->fitOrder_Lbl[0], 1);

@@ -28,13 +28,6 @@ int notchOf(int page) { return std::min(page, std::max(page / 10, 30)); }
 int downBy(FXScrollArea* a) { return -a->getYPosition(); }
 int acrossBy(FXScrollArea* a) { return -a->getXPosition(); }
 
-// Lets the display and the loop catch up, then lays the window out as the
-// loop does when it is idle (which the test loop never is).
-void settle(FXWindow* window) {
-  ASSERT_TRUE(qgtest::settle());
-  window->layout();
-}
-
 template <class T>
 T* enclosing(FXWindow* w) {
   for (FXWindow* p = w->getParent(); p; p = p->getParent())
@@ -64,7 +57,7 @@ protected:
     // Smaller than every tab's controls, so that each scroll window scrolls.
     ASSERT_TRUE(qgtest::runUntil([&] { return !w->placementFromDefaults; }));
     w->resize(760, 520);
-    settle(w);
+    qgtest::settleAndLayOut(w);
   }
 
   // A picture much larger than its view.
@@ -78,12 +71,12 @@ protected:
     s.close();
     ASSERT_TRUE(w->loadImage("large.bmp"));
     ASSERT_TRUE(qgtest::runUntil([&] { return w->imageView->getContentHeight() == height; }));
-    settle(w);
+    qgtest::settleAndLayOut(w);
   }
 
   void showTab(int tab) {
     w->tabBook->setCurrent(tab, TRUE);
-    settle(w);
+    qgtest::settleAndLayOut(w);
   }
 };
 
@@ -223,7 +216,7 @@ TEST_F(WheelScrollTest, ANotchFromTheDisplayOverAGapOrADisabledControlReachesIts
     int cx = 0, cy = 0;
     c.over->translateCoordinatesTo(cx, cy, content, c.x, c.y);
     column->setPosition(0, -std::clamp(cy - column->getViewportHeight() / 2, step, last - step));
-    settle(w);
+    qgtest::settleAndLayOut(w);
     const int before = downBy(column);
     const int atY = cy - before;
     ASSERT_TRUE(atY >= 0 && atY < column->getViewportHeight()) << "the point shows";

@@ -701,16 +701,12 @@ protected:
     ASSERT_TRUE(qgtest::settleWindow(w));
     w->getExtraPixels();
     // Red reference marks, green lines; both coordinates follow the pointer.
-    command(w->referencePointColor_RB[0]);
+    sendCommandOf(w->referencePointColor_RB[0]);
     w->constrainCursor_Chk->setCheck(FALSE, FALSE);
     w->cursorLocked = false;
-    press(w->extendCursorAll_Chk);
+    qgtest::clickOn(w->extendCursorAll_Chk);
     ASSERT_TRUE(w->extendCursorAll_Chk->getCheck());
   }
-  static void command(FXRadioButton* b) {
-    b->getTarget()->handle(b, FXSEL(SEL_COMMAND, b->getSelector()), (void*)(FXuval)1);
-  }
-  using PickedGraphFixture::command;
   // Real pointer motion to image pixel (ix, iy), given to the image view;
   // every motion redraws, however little processor time has passed.
   void moveTo(int ix, int iy) {
@@ -764,32 +760,32 @@ TEST_F(ExtendedCursorTest, TheViewShowsTheCleanPictureTheCrossHairAndTheReferenc
 
   // A fine rotation clears the reference points and draws the alignment
   // lines; the cross-hair then goes over the turned picture.
-  command(w->rotateCwFine_TB);
+  sendCommandOf(w->rotateCwFine_TB);
   ASSERT_EQ(w->rotationAngle, 25);
   moveTo(150, 120);
   EXPECT_TRUE(shows(150, 120));
   moveTo(151, 121);
   EXPECT_TRUE(shows(151, 121));
   // A new data colour redraws the picture; the next lines are in it.
-  command(w->dataPointColor_RB[2]);
+  sendCommandOf(w->dataPointColor_RB[2]);
   moveTo(160, 130);
   EXPECT_TRUE(shows(160, 130));
   click(60, 250);
   moveTo(170, 140);
   EXPECT_TRUE(shows(170, 140));
-  command(w->rotateCcwFine_TB);  // back to no rotation: the clean copy as loaded
+  sendCommandOf(w->rotateCcwFine_TB);  // back to no rotation: the clean copy as loaded
   ASSERT_EQ(w->rotationAngle, 0);
   click(60, 250);
   moveTo(120, 110);
   EXPECT_TRUE(shows(120, 110));
 
   // Half and quarter turns give a new picture under the cross-hair.
-  command(w->rotate180_TB);
+  sendCommandOf(w->rotate180_TB);
   moveTo(130, 90);
   EXPECT_TRUE(shows(130, 90));
   moveTo(131, 95);
   EXPECT_TRUE(shows(131, 95));
-  command(w->rotate90Cw_TB);
+  sendCommandOf(w->rotate90Cw_TB);
   ASSERT_TRUE(qgtest::settleWindow(w));
   w->getExtraPixels();
   ASSERT_EQ(w->imageWidth, (int)HEIGHT);

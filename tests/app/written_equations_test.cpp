@@ -132,7 +132,6 @@ protected:
     w->handle(arrow, FXSEL(SEL_COMMAND, up ? Quillgrid::ID_INCREASE_FIT_ORDER : Quillgrid::ID_DECREASE_FIT_ORDER),
               nullptr);
   }
-  void pressFitData() { w->handle(w->fitData_Btn, FXSEL(SEL_COMMAND, Quillgrid::ID_FIT_DATA), nullptr); }
   // The warnings among the requests from the index on.
   std::vector<std::string> warningsFrom(size_t first) {
     std::vector<std::string> texts;

@@ -20,58 +20,45 @@ struct FormulaCase {
   const char* expected;
 };
 
-template <size_t N>
-void expectFormulas(const FormulaCase (&cases)[N], ExcelEquation::NumberForm form) {
-  for (const FormulaCase& c : cases) {
-    ExcelEquation eq;
-    eq.setNumberForm(form);
-    const FXString text =
-        eq.getExcelEquation((int)c.coef.size(), c.cell, c.decimals, c.coef.data(), c.exps.data());
-    EXPECT_STREQ(text.text(), c.expected) << c.what;
-  }
-}
 }  // namespace
 
 // The numbers of a formula as a whole-number mantissa and exponent, read
-// alike by a spreadsheet whatever its decimal symbol.
+// alike by a spreadsheet whatever its decimal symbol; the equation texts
+// that are no spreadsheet formula write "%.*le".
 TEST(ExcelEquation, FormulaText) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const FormulaCase cases[] = {
-      {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 300E-2*A1^2 - 200E-2*A1 + 100E-2"},
-      {"negative constant alone", {-0.5}, {0}, "A1", 1, "= -50E-2"},
-      {"zero not written first", {0, 2}, {0, 1}, "A1", 2, "= 200E-2*A1 - 0"},
-      {"zero written first", {1, 0}, {0, 1}, "A1", 2, "= -0*A1 + 100E-2"},
-      {"not a number written first", {1, nan}, {0, 1}, "A1", 2, "= -nan*A1 + 100E-2"},
-      {"decimals below 0 are 0", {2}, {0}, "A1", -3, "= 2"},
-      {"decimals above 24 are 24", {1.5}, {0}, "A1", 30, "= 1500000000000000000000000E-24"},
-      {"cell expression, exponent 3", {0.25, 4}, {0, 3}, "LN(B2)", 3, "= 4000E-3*LN(B2)^3 + 2500E-4"},
-      {"exponent below 0 writes no variable", {-1, 2}, {-1, 1}, "C3", 1, "= 20E-1*C3 - 10E-1"},
-      {"large magnitude", {-12345.678}, {1}, "A1", 3, "= -1235E+1*A1"},
-      {"the fit of a pasted block", {-40.05525087615, 2.500005869483}, {0, 1}, "A2", 12,
-       "= 2500005869483E-12*A2 - 4005525087615E-11"},
-      {"no terms", {}, {}, "A1", 2, "= "},
-  };
-  expectFormulas(cases, ExcelEquation::WHOLE_MANTISSA);
-}
-
-// The equation texts that are no spreadsheet formula write "%.*le".
-TEST(ExcelEquation, FormulaTextWithDecimalPoints) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const FormulaCase cases[] = {
-      {"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 3.00e+00*A1^2 - 2.00e+00*A1 + 1.00e+00"},
-      {"negative constant alone", {-0.5}, {0}, "A1", 1, "= -5.0e-01"},
-      {"zero not written first", {0, 2}, {0, 1}, "A1", 2, "= 2.00e+00*A1 - 0.00e+00"},
-      {"zero written first", {1, 0}, {0, 1}, "A1", 2, "= -0.00e+00*A1 + 1.00e+00"},
-      {"not a number written first", {1, nan}, {0, 1}, "A1", 2, "= -nan*A1 + 1.00e+00"},
-      {"decimals below 0 are 0", {2}, {0}, "A1", -3, "= 2e+00"},
-      {"decimals above 24 are 24", {1.5}, {0}, "A1", 30, "= 1.500000000000000000000000e+00"},
-      {"cell expression, exponent 3", {0.25, 4}, {0, 3}, "LN(B2)", 3,
+  const struct {
+    FormulaCase wholeMantissa;
+    const char* pointDecimals;
+  } cases[] = {
+      {{"quadratic", {1, -2, 3}, {0, 1, 2}, "A1", 2, "= 300E-2*A1^2 - 200E-2*A1 + 100E-2"},
+       "= 3.00e+00*A1^2 - 2.00e+00*A1 + 1.00e+00"},
+      {{"negative constant alone", {-0.5}, {0}, "A1", 1, "= -50E-2"}, "= -5.0e-01"},
+      {{"zero not written first", {0, 2}, {0, 1}, "A1", 2, "= 200E-2*A1 - 0"}, "= 2.00e+00*A1 - 0.00e+00"},
+      {{"zero written first", {1, 0}, {0, 1}, "A1", 2, "= -0*A1 + 100E-2"}, "= -0.00e+00*A1 + 1.00e+00"},
+      {{"not a number written first", {1, nan}, {0, 1}, "A1", 2, "= -nan*A1 + 100E-2"}, "= -nan*A1 + 1.00e+00"},
+      {{"decimals below 0 are 0", {2}, {0}, "A1", -3, "= 2"}, "= 2e+00"},
+      {{"decimals above 24 are 24", {1.5}, {0}, "A1", 30, "= 1500000000000000000000000E-24"},
+       "= 1.500000000000000000000000e+00"},
+      {{"cell expression, exponent 3", {0.25, 4}, {0, 3}, "LN(B2)", 3, "= 4000E-3*LN(B2)^3 + 2500E-4"},
        "= 4.000e+00*LN(B2)^3 + 2.500e-01"},
-      {"exponent below 0 writes no variable", {-1, 2}, {-1, 1}, "C3", 1, "= 2.0e+00*C3 - 1.0e+00"},
-      {"large magnitude", {-12345.678}, {1}, "A1", 3, "= -1.235e+04*A1"},
-      {"no terms", {}, {}, "A1", 2, "= "},
+      {{"exponent below 0 writes no variable", {-1, 2}, {-1, 1}, "C3", 1, "= 20E-1*C3 - 10E-1"},
+       "= 2.0e+00*C3 - 1.0e+00"},
+      {{"large magnitude", {-12345.678}, {1}, "A1", 3, "= -1235E+1*A1"}, "= -1.235e+04*A1"},
+      {{"the fit of a pasted block", {-40.05525087615, 2.500005869483}, {0, 1}, "A2", 12,
+        "= 2500005869483E-12*A2 - 4005525087615E-11"},
+       "= 2.500005869483e+00*A2 - 4.005525087615e+01"},
+      {{"no terms", {}, {}, "A1", 2, "= "}, "= "},
   };
-  expectFormulas(cases, ExcelEquation::POINT_DECIMALS);
+  for (const auto& c : cases) {
+    const FormulaCase& f = c.wholeMantissa;
+    for (ExcelEquation::NumberForm form : {ExcelEquation::WHOLE_MANTISSA, ExcelEquation::POINT_DECIMALS}) {
+      ExcelEquation eq;
+      eq.setNumberForm(form);
+      const FXString text = eq.getExcelEquation((int)f.coef.size(), f.cell, f.decimals, f.coef.data(), f.exps.data());
+      EXPECT_STREQ(text.text(), form == ExcelEquation::WHOLE_MANTISSA ? f.expected : c.pointDecimals) << f.what;
+    }
+  }
 }
 
 // A number of a formula is the "%.*le" text's number, to the last bit.

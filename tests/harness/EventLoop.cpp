@@ -5,7 +5,7 @@
 #include <fx.h>
 
 #include <X11/Xlib.h>
-#include <unistd.h>
+#include <poll.h>
 
 #include <chrono>
 
@@ -13,23 +13,35 @@ using namespace FX;
 
 namespace qgtest {
 
-bool runEventsUntil(FXApp* app, const std::function<bool()>& pred, int maxMs) {
-  const auto start = std::chrono::steady_clock::now();
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(maxMs)) return pred();
-    if (app) app->runWhileEvents();
-    usleep(1000);
-  }
-  return true;
+namespace {
+// How often a condition that nothing announces (a child process, a thread,
+// a file) is looked at again.
+constexpr int LOOK_AGAIN_MS = 1;
+
+// Waits until the display sends something or it is time to look at the
+// condition again, whichever comes first; without a display, until then.
+void waitForAChange(FXApp* app) {
+  Display* d = app ? static_cast<Display*>(app->getDisplay()) : nullptr;
+  pollfd display = {d ? ConnectionNumber(d) : -1, POLLIN, 0};
+  poll(&display, d ? 1 : 0, LOOK_AGAIN_MS);
 }
 
-namespace {
 bool layoutPending(FXApp* app) {
   for (FXWindow* top = app->getRootWindow()->getFirst(); top; top = top->getNext())
     if (app->hasChore(top, FXShell::ID_LAYOUT)) return true;
   return false;
 }
 }  // namespace
+
+bool runEventsUntil(FXApp* app, const std::function<bool()>& pred, int maxMs) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(maxMs)) return pred();
+    if (app) app->runWhileEvents();
+    waitForAChange(app);
+  }
+  return true;
+}
 
 bool caughtUpWithTheDisplay(FXApp* app) {
   Display* d = static_cast<Display*>(app->getDisplay());

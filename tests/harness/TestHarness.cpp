@@ -149,6 +149,12 @@ void runFor(int ms) {
   runUntil([&] { return std::chrono::steady_clock::now() >= end; }, ms + WAIT_MS);
 }
 
+std::string clipboardText(FXWindow* reader, FXDragType type) {
+  FXString s;
+  if (!reader->getDNDData(FROM_CLIPBOARD, type, s)) return "<nothing>";
+  return s.text();
+}
+
 FXDEFMAP(DelayedMessage) DelayedMessageMap[] = {
     FXMAPFUNC(SEL_TIMEOUT, DelayedMessage::ID_FIRE, DelayedMessage::onFire)};
 FXIMPLEMENT(DelayedMessage, FXObject, DelayedMessageMap, ARRAYNUMBER(DelayedMessageMap))
@@ -165,6 +171,18 @@ long DelayedMessage::onFire(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+FXDEFMAP(LoopWatchdog) LoopWatchdogMap[] = {FXMAPFUNC(SEL_TIMEOUT, LoopWatchdog::ID_EXPIRE, LoopWatchdog::onExpire)};
+FXIMPLEMENT(LoopWatchdog, FXObject, LoopWatchdogMap, ARRAYNUMBER(LoopWatchdogMap))
+
+LoopWatchdog::LoopWatchdog() { app()->addTimeout(this, ID_EXPIRE, WAIT_MS); }
+
+LoopWatchdog::~LoopWatchdog() { app()->removeTimeout(this, ID_EXPIRE); }
+
+long LoopWatchdog::onExpire(FXObject*, FXSelector, void*) {
+  app()->exit(STILL_RUNNING);
+  return 1;
+}
+
 // ---- real boxes and dialogs
 
 namespace detail {
@@ -176,7 +194,6 @@ FXIMPLEMENT(RealModals, FXObject, RealModalsMap, ARRAYNUMBER(RealModalsMap))
 
 namespace {
 const int LOOK_MS = 10;
-const int STUCK_MS = 30000;
 
 FXButton* buttonAnswering(FXWindow* w, FXuint answer) {
   for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
@@ -237,6 +254,11 @@ RealModals& RealModals::click(FXuint answer) {
   return *this;
 }
 
+RealModals& RealModals::close() {
+  actions_.push_back([](FXTopWindow* t) { t->handle(t, FXSEL(SEL_CLOSE, 0), nullptr); });
+  return *this;
+}
+
 RealModals& RealModals::acceptFile(const FXString& filename) {
   actions_.push_back([filename](FXTopWindow* t) {
     FXFileDialog* d = dynamic_cast<FXFileDialog*>(t);
@@ -263,7 +285,7 @@ long RealModals::onLook(FXObject*, FXSelector, void*) {
       actions_.pop_front();
       action(top);
     }
-  } else if (top && (waitedMs_ += LOOK_MS) > STUCK_MS) {
+  } else if (top && (waitedMs_ += LOOK_MS) > WAIT_MS) {
     unanswered.push_back(top->getTitle().text());
     waitedMs_ = 0;
     cancel(top);

@@ -89,6 +89,10 @@ bool settle();
 // for something, use runUntil or settle.
 void runFor(int ms);
 
+// The text the X clipboard holds, as `reader` gets it in `type` (UTF-8
+// text unless another type is asked for); "<nothing>" when it holds none.
+std::string clipboardText(FX::FXWindow* reader, FX::FXDragType type = FX::FXWindow::utf8Type);
+
 // Sends a message to a target from a timer, that is from inside whatever
 // event loop (the main loop, a modal loop) runs when it fires. Keep the
 // object alive until then.
@@ -108,13 +112,25 @@ private:
   bool fired_ = false;
 };
 
+// While alive, ends the event loop with its own code STILL_RUNNING once
+// its time is up (the waits' deadline, WAIT_MS), so that a loop nothing
+// else would end fails the test instead of hanging it.
+class LoopWatchdog : public FX::FXObject {
+  FXDECLARE(LoopWatchdog)
+public:
+  enum { ID_EXPIRE = 1, STILL_RUNNING = 99 };
+  LoopWatchdog();
+  ~LoopWatchdog();
+  long onExpire(FX::FXObject*, FX::FXSelector, void*);
+};
+
 // While alive, message boxes and dialogs are the real ones of the toolkit,
 // run in their own modal loops, and each one that opens gets the next
 // action of a script, as a user gives it: a key pressed and released in a
 // message box (Return, Escape), a button of the box clicked, or a file name
 // accepted in a file dialog. A window the script has no action for, or one
-// that the action leaves open for 30 seconds, is closed with Cancel (its
-// title is then also in `unanswered`).
+// that the action leaves open for the waits' deadline (WAIT_MS), is closed
+// with Cancel (its title is then also in `unanswered`).
 class RealModals : public FX::FXObject {
   FXDECLARE(RealModals)
 public:
@@ -124,6 +140,7 @@ public:
   RealModals& operator=(const RealModals&) = delete;
   RealModals& key(FX::FXuint code);
   RealModals& click(FX::FXuint answer);  // the button giving MBOX_CLICKED_*
+  RealModals& close();                   // the title bar's close
   RealModals& acceptFile(const FX::FXString& filename);
   // Titles of the windows that opened, in order.
   std::vector<std::string> titles;

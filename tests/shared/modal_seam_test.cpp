@@ -96,6 +96,20 @@ TEST(ModalSeam, ReturnAndEscapeInTheRealBoxKeepTheWork) {
     EXPECT_TRUE(real.unanswered.empty());
   }
   {
+    // The title bar's close answers as Escape does: the work's answer, or
+    // Cancel where the box has a Cancel button.
+    qgtest::RealModals real;
+    real.close().close();
+    EXPECT_EQ(ModalSeam::askKeepingWork(ModalSeam::QUESTION_BOX, owner, MBOX_YES_NO, MBOX_CLICKED_NO, "Reset all",
+                                        "The points go."),
+              (FXuint)MBOX_CLICKED_NO);
+    EXPECT_EQ(ModalSeam::askKeepingWork(ModalSeam::WARNING_BOX, owner, MBOX_SAVE_CANCEL_DONTSAVE, MBOX_CLICKED_SAVE,
+                                        "Quit", "Keep them?"),
+              (FXuint)MBOX_CLICKED_CANCEL);
+    EXPECT_EQ(real.titles, (std::vector<std::string>{"Reset all", "Quit"}));
+    EXPECT_TRUE(real.unanswered.empty());
+  }
+  {
     // A question that loses nothing keeps the toolkit's default.
     qgtest::RealModals real;
     real.key(KEY_Return);
